@@ -1,0 +1,344 @@
+#include "form.h"
+
+#include "widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace host {
+
+namespace {
+
+// Fonts are named as the design names them; this machine's nearest faces
+// stand in for them.
+void substituteFonts()
+{
+    static const bool done = [] {
+        QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+// A point is 20 twips, so the same fixed scale turns a font size into pixels.
+QFont toQFont(const Font &font)
+{
+    QFont result(font.name);
+    result.setPixelSize(qRound(font.points * 20 / twipsPerPixel));
+    result.setWeight(QFont::Weight(font.weight));
+    return result;
+}
+
+const Font standardFont{u"MS Sans Serif"_s, 8.0, 400};
+
+bool windowless(Type type)
+{
+    return type == Type::Label || type == Type::Line;
+}
+
+} // namespace
+
+Form::Form(const FormDescription &description)
+    : m_name(description.name)
+{
+    substituteFonts();
+    setObjectName(description.name);
+    setWindowTitle(description.caption);
+    setFont(toQFont(standardFont));
+    resize(toPixels(description.clientWidth), toPixels(description.clientHeight));
+    for (const ControlDescription &control : description.controls)
+        build(control);
+    stack();
+    chainTabOrder();
+}
+
+Form::~Form() = default;
+
+Control *Form::find(const QString &key) const
+{
+    for (const auto &control : m_controls)
+        if (control->key() == key)
+            return control.get();
+    return nullptr;
+}
+
+Control &Form::control(const QString &name, int index)
+{
+    const QString key = controlKey(name, index);
+    check(key, Operation::GetControl);
+    Control *found = find(key);
+    if (!found)
+        throw Failure{key, Operation::GetControl};
+    return *found;
+}
+
+void Form::build(const ControlDescription &description)
+{
+    QWidget *parent = this;
+    int inset = 0;
+    if (!description.container.isEmpty()) {
+        const Control *container = find(description.container);
+        Q_ASSERT_X(container, "Form::build", "a container is stored before what it holds");
+        parent = container->widget();
+        if (container->type() == Type::PictureBox)
+            inset = PictureBox::border;
+    }
+
+    QObject *object = nullptr;
+    if (description.type == Type::Timer) {
+        auto *timer = new QTimer(this);
+        timer->setInterval(description.interval);
+        timer->start();
+        object = timer;
+    } else {
+        QWidget *widget = makeWidget(description, parent);
+        widget->setToolTip(description.toolTip);
+        if (description.font)
+            widget->setFont(toQFont(*description.font));
+        if (description.type == Type::Line) {
+            const int x1 = toPixels(std::min(description.left, description.width));
+            const int x2 = toPixels(std::max(description.left, description.width));
+            const int y1 = toPixels(std::min(description.top, description.height));
+            const int y2 = toPixels(std::max(description.top, description.height));
+            widget->setGeometry(inset + x1, inset + y1, x2 - x1 + 1, y2 - y1 + 1);
+        } else {
+            QSize size(toPixels(description.width), toPixels(description.height));
+            if (auto *picture = qobject_cast<PictureBox *>(widget);
+                picture && description.autoSize && picture->pictureSize().isValid())
+                size = picture->pictureSize() + QSize(2, 2) * PictureBox::border;
+            widget->setGeometry(inset + toPixels(description.left), inset + toPixels(description.top),
+                                size.width(), size.height());
+        }
+        if (!description.visible)
+            widget->hide();
+        object = widget;
+    }
+    object->setObjectName(controlKey(description.name, description.index));
+    m_controls.push_back(std::make_unique<Control>(*this, description, object));
+    if (description.tabIndex >= 0 && m_controls.back()->widget()
+        && (m_controls.back()->widget()->focusPolicy() & Qt::TabFocus))
+        m_tabStops.emplace_back(m_controls.back().get(), description.tabIndex);
+}
+
+QWidget *Form::makeWidget(const ControlDescription &description, QWidget *parent)
+{
+    switch (description.type) {
+    case Type::TextBox: {
+        auto *box = new TextBox(parent);
+        if (description.scrollBars == ScrollBars::Vertical)
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        if (description.backColor) {
+            QPalette colours = box->palette();
+            colours.setColor(QPalette::Base, toQColor(*description.backColor));
+            box->setPalette(colours);
+        }
+        return box;
+    }
+    case Type::CommandButton: {
+        auto *button = new QPushButton(description.caption, parent);
+        // A focused button answers Enter as well as Space, as the runtime's do.
+        button->setAutoDefault(true);
+        return button;
+    }
+    case Type::PictureBox: {
+        auto *box = new PictureBox(parent);
+        box->setPictureSource(description.content);
+        return box;
+    }
+    case Type::Label: {
+        auto *label = new LabelControl(parent);
+        label->setText(description.caption);
+        if (description.alignment == Alignment::Center)
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        if (description.backColor)
+            label->setBackColor(*description.backColor);
+        if (description.foreColor) {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::WindowText, toQColor(*description.foreColor));
+            label->setPalette(colours);
+        }
+        return label;
+    }
+    case Type::Line: return new LineControl(parent, toQColor(description.foreColor.value_or(0)));
+    case Type::Frame: return new QGroupBox(description.caption, parent);
+    case Type::OptionButton: return new OptionButton(description.caption, parent);
+    case Type::Timer: break;
+    }
+    Q_UNREACHABLE();
+}
+
+// Among siblings the control stored first lies on top, and labels and lines
+// lie on their container's surface beneath every windowed sibling. Qt stacks
+// the newest sibling on top, so the order is set once everything exists.
+void Form::stack()
+{
+    std::vector<QWidget *> containers{this};
+    for (const auto &control : m_controls)
+        if (control->widget())
+            containers.push_back(control->widget());
+    for (QWidget *container : containers) {
+        std::vector<QWidget *> order;
+        for (const bool surface : {false, true})
+            for (const auto &control : m_controls)
+                if (control->widget() && control->widget()->parentWidget() == container
+                    && windowless(control->type()) == surface)
+                    order.push_back(control->widget());
+        std::for_each(order.rbegin(), order.rend(), [](QWidget *widget) { widget->raise(); });
+    }
+}
+
+void Form::chainTabOrder()
+{
+    std::stable_sort(m_tabStops.begin(), m_tabStops.end(),
+                     [](const auto &a, const auto &b) { return a.second < b.second; });
+    for (std::size_t i = 1; i < m_tabStops.size(); ++i)
+        QWidget::setTabOrder(m_tabStops[i - 1].first->widget(), m_tabStops[i].first->widget());
+}
+
+void Form::focusFirstTabStop()
+{
+    for (const auto &[control, position] : m_tabStops) {
+        QWidget *widget = control->widget();
+        if (widget->isVisibleTo(this) && widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::bind(const QString &source, Event event, const Handler &handler)
+{
+    if (event == Event::Load) {
+        Q_ASSERT(source == m_name);
+        m_load = handler;
+        return;
+    }
+    bool bound = false;
+    for (const auto &control : m_controls) {
+        if (control->name() != source)
+            continue;
+        bound = true;
+        const auto index = static_cast<qint16>(control->index());
+        const auto deliver = [this, handler, index] { dispatch(handler, index); };
+        QObject *object = control->object();
+        if (event == Event::Timer)
+            connect(qobject_cast<QTimer *>(object), &QTimer::timeout, this, deliver);
+        else if (auto *button = qobject_cast<QAbstractButton *>(object))
+            connect(button, &QAbstractButton::clicked, this, deliver);
+        else if (auto *picture = qobject_cast<PictureBox *>(object))
+            connect(picture, &PictureBox::clicked, this, deliver);
+        else if (auto *label = qobject_cast<LabelControl *>(object))
+            connect(label, &LabelControl::clicked, this, deliver);
+        else
+            qFatal("%s raises no such event", qPrintable(source));
+    }
+    if (!bound)
+        qFatal("no control named %s", qPrintable(source));
+}
+
+void Form::dispatch(const Handler &handler, qint16 index)
+{
+    if (ended())
+        return;
+    try {
+        handler(index);
+    } catch (const Failure &failure) {
+        report(failure);
+    }
+}
+
+void Form::start()
+{
+    if (m_load)
+        dispatch(m_load, -1);
+    if (ended())
+        return;
+    // Qt leaves a new window at the screen's corner when no window manager
+    // places it. The frame is known only once the window shows, so the window
+    // is centred by its client area first and by its frame after.
+    const QRect screenArea = screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screenArea));
+    show();
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), screenArea).topLeft());
+    focusFirstTabStop();
+}
+
+void Form::messageBox(const QString &prompt)
+{
+    check(messageBoxTarget(), Operation::ShowMessage);
+    // The title is passed explicitly: left empty, one of X's two title
+    // properties would stay blank.
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), prompt, QMessageBox::Ok, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+// The standard error report: show which operation failed, then end.
+void Form::report(const Failure &failure)
+{
+    m_reported = failure;
+    const QString text = u"Run-time error: %1."_s.arg(failure.message());
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                    isVisible() ? this : nullptr);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    endProgram(1);
+}
+
+void Form::endProgram(int status)
+{
+    if (ended())
+        return;
+    m_exitStatus = status;
+    for (const auto &control : m_controls)
+        if (auto *timer = qobject_cast<QTimer *>(control->object()))
+            timer->stop();
+    hide();
+    if (m_inEventLoop)
+        QCoreApplication::exit(status);
+}
+
+// Closing the only window ends the program; no handler is asked.
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    endProgram(0);
+}
+
+void Form::failOn(const QString &target, Operation operation)
+{
+    m_failing.emplace_back(target, operation);
+}
+
+void Form::check(const QString &target, Operation operation) const
+{
+    if (std::find(m_failing.begin(), m_failing.end(), std::pair(target, operation)) != m_failing.end())
+        throw Failure{target, operation};
+}
+
+int run(Form &form)
+{
+    form.start();
+    if (form.ended())
+        return form.exitStatus();
+    // The form ends the program itself, with the status it was given.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    form.m_inEventLoop = true;
+    const int status = QCoreApplication::exec();
+    form.m_inEventLoop = false;
+    return status;
+}
+
+} // namespace host

@@ -1,0 +1,141 @@
+#include "widgets.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace host {
+
+QColor toQColor(quint32 color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+void ClickTracker::press(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+bool ClickTracker::release(QWidget *widget, QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && widget->rect().contains(event->position().toPoint());
+    m_pressed = false;
+    return click;
+}
+
+TextBox::TextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+}
+
+PictureBox::PictureBox(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void PictureBox::setPictureSource(const QString &resource)
+{
+    m_source = resource;
+    m_picture = QPixmap();
+    update();
+}
+
+QSize PictureBox::pictureSize() const
+{
+    if (!m_picture.isNull())
+        return m_picture.size();
+    return m_source.isEmpty() ? QSize() : QImageReader(m_source).size();
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (m_source.isEmpty())
+        return;
+    if (m_picture.isNull())
+        m_picture.load(m_source);
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    painter.drawPixmap(inside.topLeft(), m_picture);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_click.press(event);
+    QFrame::mousePressEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_click.release(this, event))
+        emit clicked();
+    QFrame::mouseReleaseEvent(event);
+}
+
+LabelControl::LabelControl(QWidget *parent)
+    : QLabel(parent)
+{
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void LabelControl::setBackColor(quint32 color)
+{
+    // The value is kept as given, so that it reads back unchanged; only what is
+    // painted depends on whether it names a system colour.
+    m_backColor = color;
+    QPalette colours = palette();
+    if (color & 0xFF000000)
+        colours.setColor(QPalette::Window, parentWidget()->palette().color(QPalette::Window));
+    else
+        colours.setColor(QPalette::Window, toQColor(color));
+    setPalette(colours);
+}
+
+void LabelControl::mousePressEvent(QMouseEvent *event)
+{
+    m_click.press(event);
+    QLabel::mousePressEvent(event);
+}
+
+void LabelControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_click.release(this, event))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+LineControl::LineControl(QWidget *parent, QColor color)
+    : QWidget(parent)
+    , m_color(color)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_color);
+}
+
+OptionButton::OptionButton(const QString &caption, QWidget *parent)
+    : QRadioButton(caption, parent)
+{ }
+
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+} // namespace host

@@ -1,0 +1,112 @@
+// The Qt widgets behind each type of control. They know nothing of handlers:
+// a click becomes a signal that the form routes to the bound handler.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace host {
+
+QColor toQColor(quint32 color); // 0x00BBGGRR
+
+// A colour with its top byte set names one of the system's colours rather than
+// a mixture; this one is the standard background of a window's surface.
+inline constexpr quint32 standardBackColor = 0x8000000F;
+
+// Tracks a press and release of the left button inside a widget: the
+// runtime's Click for controls that are not buttons.
+class ClickTracker
+{
+public:
+    void press(QMouseEvent *event);
+    bool release(QWidget *widget, QMouseEvent *event);
+
+private:
+    bool m_pressed = false;
+};
+
+class TextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent);
+};
+
+class PictureBox : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent);
+
+    // The picture is read when first painted, so that the pictures of hidden
+    // panels cost nothing at start-up.
+    void setPictureSource(const QString &resource);
+    QSize pictureSize() const;
+    static constexpr int border = 2;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_source;
+    QPixmap m_picture;
+    ClickTracker m_click;
+};
+
+class LabelControl : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit LabelControl(QWidget *parent);
+
+    quint32 backColor() const { return m_backColor; }
+    void setBackColor(quint32 color);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    quint32 m_backColor = standardBackColor;
+    ClickTracker m_click;
+};
+
+// A line lies on its container's surface and takes no clicks: they go to
+// whatever is beneath it.
+class LineControl : public QWidget
+{
+    Q_OBJECT
+public:
+    LineControl(QWidget *parent, QColor color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
+};
+
+// Takes a click anywhere in its rectangle, not only on the indicator and
+// text, so that neighbouring options that overlap share no dead strip.
+class OptionButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    OptionButton(const QString &caption, QWidget *parent);
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+};
+
+} // namespace host

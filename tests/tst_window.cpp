@@ -1,0 +1,356 @@
+// The window as it stands after start-up: places, stacking, tab order, focus,
+// how it opens and how the program ends.
+#include "support.h"
+#include "window/frmhelp.h"
+#include "window/project.h"
+
+#include <QGroupBox>
+#include <QScreen>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace support;
+using host::Operation;
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyProjectRecords(); }
+    void init()
+    {
+        m_window = std::make_unique<FrmHelp>();
+        m_window->start();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void identity();
+    void startState();
+    void places_data();
+    void places();
+    void clicksLandOnTopmost_data();
+    void clicksLandOnTopmost();
+    void tabWalksPositions_data();
+    void tabWalksPositions();
+    void resizingMovesNothing();
+    void opensCentred();
+    void exitEndsWithStatusZero();
+    void closingEnds();
+    void loadStopsAtFailure_data();
+    void loadStopsAtFailure();
+
+private:
+    void show(const QStringList &changes);
+    std::unique_ptr<FrmHelp> m_window;
+};
+
+void TestWindow::identity()
+{
+    QCOMPARE(m_window->windowTitle(), u"Quorvel Help Module"_s);
+    QCOMPARE(QCoreApplication::applicationName(), u"Quorvel"_s);
+    QCOMPARE(QCoreApplication::applicationVersion(), u"1.00"_s);
+    QVERIFY2(QGuiApplication::applicationDisplayName() == u"Quorvel"_s,
+             "a display name would be appended to the caption");
+    QCOMPARE(m_window->size(), QSize(872, 522));
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY2(flags & Qt::WindowMinimizeButtonHint && flags & Qt::WindowMaximizeButtonHint,
+             "the window offers minimise and maximise");
+    QCOMPARE(m_window->controls().size(), std::size_t(27));
+}
+
+void TestWindow::startState()
+{
+    QCOMPARE(m_window->snippetIndex(), qint16(1));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY2(m_window->focusWidget() == m_window->findChild<QWidget *>(u"txtCode"_s),
+             "the focus starts in the code window");
+    auto *timer = m_window->findChild<QTimer *>(u"Timer1"_s);
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 500);
+    for (const auto &control : m_window->controls())
+        if (auto *option = qobject_cast<QAbstractButton *>(control->object());
+            option && option->isCheckable())
+            QVERIFY2(!option->isChecked(), "no option is chosen at start");
+    QCOMPARE(m_window->control(u"txtCode"_s).text(), QString());
+}
+
+// Twips: the place after start-up, the size, the container, the tab position
+// and whether the control's own Visible is set. Pixels follow at 15 twips each,
+// measured inside a picture box's 2-pixel border.
+void TestWindow::places_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("visible");
+
+    const auto row = [](const char *key, const char *container, QRect twips, int tab, bool visible) {
+        QTest::newRow(key) << QString::fromLatin1(container) << twips << tab << visible;
+    };
+    row("txtLesson", "frmHelp", {6960, 4410, 5115, 1635}, 24, false);
+    row("txtConfig", "frmHelp", {10275, 6075, 2745, 1770}, 23, false);
+    row("txtHelp", "frmHelp", {6990, 135, 4095, 1890}, 22, false);
+    row("cmdHelp", "frmHelp", {11160, 135, 1215, 495}, 20, true);
+    row("cmdMenu", "frmHelp", {11160, 750, 1215, 495}, 5, true);
+    row("Command4", "frmHelp", {11760, 5640, 1095, 375}, 4, true);
+    row("picMenu", "frmHelp", {285, 120, 9735, 7095}, 6, true);
+    row("lblMenu", "picMenu", {90, 3330, 1215, 315}, 13, true);
+    row("cmdGallery", "frmHelp", {11175, 1350, 1215, 495}, 18, true);
+    row("txtAnswer", "frmHelp", {285, 3345, 10695, 4095}, 17, false);
+    row("picGallery", "frmHelp", {285, 120, 10815, 3255}, 16, false);
+    row("cmdViewGallereyCode", "picGallery", {8295, 330, 1350, 495}, 19, true);
+    row("cmdConfig", "frmHelp", {9000, 6120, 1215, 495}, 15, true);
+    row("Picture1", "frmHelp", {120, 120, 4230, 3630}, 14, false);
+    row("Frame1", "frmHelp", {5325, 4350, 1620, 1680}, 7, true);
+    row("optSnip(3)", "Frame1", {120, 1230, 1215, 375}, 11, true);
+    row("optSnip(2)", "Frame1", {135, 885, 1215, 375}, 10, true);
+    row("optSnip(1)", "Frame1", {120, 540, 1215, 375}, 9, true);
+    row("optSnip(0)", "Frame1", {120, 240, 1215, 375}, 8, true);
+    row("Command3", "frmHelp", {6960, 4020, 1095, 375}, 3, true);
+    row("Command2", "frmHelp", {4560, 3240, 1695, 375}, 2, true);
+    row("cmdRun", "frmHelp", {3465, 5970, 1695, 375}, 1, true);
+    row("txtCode", "frmHelp", {330, 4320, 4935, 1575}, 0, true);
+    row("Label1", "frmHelp", {11445, 2265, 720, 240}, 21, true);
+    row("Label2", "frmHelp", {375, 4065, 1575, 255}, 12, true);
+}
+
+void TestWindow::places()
+{
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+    QFETCH(bool, visible);
+    const QString key = QString::fromLatin1(QTest::currentDataTag());
+    auto *widget = m_window->findChild<QWidget *>(key);
+    QVERIFY2(widget, "every control has its name as object name");
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+
+    const int inset = container.startsWith(u"pic"_s) ? 2 : 0;
+    const QRect pixels(inset + twips.x() / 15, inset + twips.y() / 15, twips.width() / 15,
+                       twips.height() / 15);
+    QCOMPARE(widget->geometry(), pixels);
+    QCOMPARE(widget->isHidden(), !visible);
+
+    host::Control *control = nullptr;
+    for (const auto &candidate : m_window->controls())
+        if (candidate->key() == key)
+            control = candidate.get();
+    QVERIFY(control);
+    QCOMPARE(control->left(), float(twips.x()));
+    QCOMPARE(control->top(), float(twips.y()));
+}
+
+// A state is given as changes from the start: "-picMenu" hides, "+txtHelp" shows.
+void TestWindow::show(const QStringList &changes)
+{
+    for (const QString &change : changes)
+        m_window->control(change.mid(1)).setVisible(change.startsWith(u'+') ? host::True : host::False);
+}
+
+void TestWindow::clicksLandOnTopmost_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QPoint>("twips");
+    QTest::addColumn<QString>("expected");
+
+    const auto row = [](const char *name, QStringList changes, QPoint twips, const char *expected) {
+        QTest::newRow(name) << changes << twips << QString::fromLatin1(expected);
+    };
+    row("start screen over View Config", {}, {9500, 6300}, "picMenu");
+    row("View Config's right end beside it", {}, {10100, 6300}, "cmdConfig");
+    row("start screen over the code window", {}, {2000, 5000}, "picMenu");
+    row("code window once it is hidden", {u"-picMenu"_s}, {2000, 5000}, "txtCode");
+    row("link label", {}, {600, 3480}, "lblMenu");
+    row("underline lets clicks through to the label", {}, {285 + 30 + 600, 120 + 30 + 3540}, "lblMenu");
+    row("picture outside the link", {}, {3000, 3480}, "picMenu");
+    row("right-hand column stays in view", {}, {11700, 1000}, "cmdMenu");
+    row("Lesson 1 alone", {u"-picMenu"_s}, {5925, 4650}, "optSnip(0)");
+    row("Lesson 1 and 2 overlap", {u"-picMenu"_s}, {5925, 4920}, "optSnip(1)");
+    row("Lesson 2 and 3 overlap", {u"-picMenu"_s}, {5925, 5250}, "optSnip(2)");
+    row("Lesson 3 and 4 overlap", {u"-picMenu"_s}, {5925, 5595}, "optSnip(3)");
+    row("frame caption", {u"-picMenu"_s}, {6700, 4380}, "Frame1");
+    row("lesson panel over Exit", {u"+txtLesson"_s}, {11900, 5800}, "txtLesson");
+    row("Exit's uncovered part", {u"+txtLesson"_s}, {12500, 5800}, "Command4");
+    row("lesson panel over the start screen", {u"+txtLesson"_s}, {8000, 5000}, "txtLesson");
+    row("gallery strip beside the start screen", {u"+picGallery"_s}, {10500, 2000}, "picGallery");
+    row("View Code beneath the start screen", {u"+picGallery"_s}, {9000, 700}, "picMenu");
+    row("View Code", {u"-picMenu"_s, u"+picGallery"_s}, {9000, 700}, "cmdViewGallereyCode");
+    row("description over View Code", {u"-picMenu"_s, u"+picGallery"_s, u"+txtHelp"_s}, {9000, 700},
+        "txtHelp");
+    row("gallery beside the description", {u"-picMenu"_s, u"+picGallery"_s, u"+txtHelp"_s}, {3000, 1000},
+        "picGallery");
+    row("complete code over the gallery's lower edge", {u"-picMenu"_s, u"+picGallery"_s, u"+txtAnswer"_s},
+        {5000, 3360}, "txtAnswer");
+    row("complete code over View Lesson", {u"-picMenu"_s, u"+picGallery"_s, u"+txtAnswer"_s}, {7500, 4200},
+        "txtAnswer");
+    row("gallery over View Help Video's top", {u"-picMenu"_s, u"+picGallery"_s}, {5000, 3300}, "picGallery");
+    row("View Help Video below the gallery", {u"-picMenu"_s, u"+picGallery"_s}, {5000, 3500}, "Command2");
+    row("video strip beside the start screen", {u"+Picture1"_s}, {200, 1000}, "Picture1");
+    row("start screen over the video", {u"+Picture1"_s}, {1000, 1000}, "picMenu");
+    row("configuration over the complete code",
+        {u"-picMenu"_s, u"+picGallery"_s, u"+txtAnswer"_s, u"+txtConfig"_s}, {10500, 7000}, "txtConfig");
+    row("labels lie beneath windowed controls", {u"-picMenu"_s}, {1000, 4150}, "Label2");
+    row("version label", {}, {11600, 2350}, "Label1");
+}
+
+void TestWindow::clicksLandOnTopmost()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QPoint, twips);
+    QFETCH(QString, expected);
+    show(changes);
+    const QString hit = controlAt(*m_window, pixel(twips.x(), twips.y()));
+    QVERIFY2(hit == expected, qPrintable(u"a click there reaches %1, expected %2"_s.arg(hit, expected)));
+}
+
+void TestWindow::tabWalksPositions_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("at start: hidden panels and their contents are skipped")
+        << QStringList{} << QStringList{u"txtCode"_s,   u"cmdRun"_s,     u"Command2"_s, u"Command3"_s,
+                                        u"Command4"_s,  u"cmdMenu"_s,    u"picMenu"_s,  u"optSnip(0)"_s,
+                                        u"cmdConfig"_s, u"cmdGallery"_s, u"cmdHelp"_s};
+    QTest::newRow("every panel shown: covered controls still take the focus")
+        << QStringList{u"+Picture1"_s, u"+picGallery"_s, u"+txtAnswer"_s,
+                       u"+txtHelp"_s,  u"+txtConfig"_s,  u"+txtLesson"_s}
+        << QStringList{u"txtCode"_s,    u"cmdRun"_s,
+                       u"Command2"_s,   u"Command3"_s,
+                       u"Command4"_s,   u"cmdMenu"_s,
+                       u"picMenu"_s,    u"optSnip(0)"_s,
+                       u"Picture1"_s,   u"cmdConfig"_s,
+                       u"picGallery"_s, u"txtAnswer"_s,
+                       u"cmdGallery"_s, u"cmdViewGallereyCode"_s,
+                       u"cmdHelp"_s,    u"txtHelp"_s,
+                       u"txtConfig"_s,  u"txtLesson"_s};
+    QTest::newRow("start screen hidden: its link is no tab stop")
+        << QStringList{u"-picMenu"_s}
+        << QStringList{u"txtCode"_s, u"cmdRun"_s,     u"Command2"_s,  u"Command3"_s,   u"Command4"_s,
+                       u"cmdMenu"_s, u"optSnip(0)"_s, u"cmdConfig"_s, u"cmdGallery"_s, u"cmdHelp"_s};
+}
+
+void TestWindow::tabWalksPositions()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, order);
+    show(changes);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->findChild<QWidget *>(u"txtCode"_s)->setFocus();
+
+    const auto walk = [this](Qt::KeyboardModifiers modifiers, qsizetype steps) {
+        QStringList seen;
+        for (qsizetype i = 0; i < steps; ++i) {
+            seen << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        }
+        seen << QApplication::focusWidget()->objectName();
+        return seen;
+    };
+    QStringList forward = order;
+    forward << order.first();
+    QCOMPARE(walk(Qt::NoModifier, order.size()), forward);
+    QStringList backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    QCOMPARE(walk(Qt::ShiftModifier, order.size()), backward);
+}
+
+void TestWindow::resizingMovesNothing()
+{
+    QList<QRect> before;
+    for (const auto &control : m_window->controls())
+        if (control->widget())
+            before << control->widget()->geometry();
+    for (const QSize size : {QSize(1200, 900), QSize(300, 200)}) {
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        QList<QRect> after;
+        for (const auto &control : m_window->controls())
+            if (control->widget())
+                after << control->widget()->geometry();
+        QCOMPARE(after, before);
+    }
+}
+
+void TestWindow::opensCentred()
+{
+    const QRect screen = m_window->screen()->availableGeometry();
+    const QPoint offset = m_window->frameGeometry().center() - screen.center();
+    QVERIFY2(offset.manhattanLength() <= 1, "the window opens at the centre of the screen");
+}
+
+void TestWindow::exitEndsWithStatusZero()
+{
+    show({u"+txtHelp"_s, u"+picGallery"_s});
+    clickOn(*m_window, u"Command4"_s);
+    QVERIFY(m_window->ended());
+    QCOMPARE(m_window->exitStatus(), 0);
+    QVERIFY(m_window->isHidden());
+}
+
+void TestWindow::closingEnds()
+{
+    QVERIFY(m_window->close());
+    QVERIFY(m_window->ended());
+    QCOMPARE(m_window->exitStatus(), 0);
+}
+
+// Load moves three controls, each Top before Left; a failure stops it there,
+// reaches the standard error report and ends the program before it shows.
+void TestWindow::loadStopsAtFailure_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QStringList>("moved"); // the moves done before the failure
+
+    QTest::newRow("timer") << u"Timer1"_s << Operation::WriteEnabled << QStringList{};
+    QTest::newRow("start screen's Top") << u"picMenu"_s << Operation::WriteTop << QStringList{};
+    QTest::newRow("start screen's Left")
+        << u"picMenu"_s << Operation::WriteLeft << QStringList{u"picMenu.top"_s};
+    QTest::newRow("gallery's Left") << u"picGallery"_s << Operation::WriteLeft
+                                    << QStringList{u"picMenu.top"_s, u"picMenu.left"_s, u"picGallery.top"_s};
+    QTest::newRow("complete code's Left")
+        << u"txtAnswer"_s << Operation::WriteLeft
+        << QStringList{u"picMenu.top"_s, u"picMenu.left"_s, u"picGallery.top"_s, u"picGallery.left"_s,
+                       u"txtAnswer.top"_s};
+}
+
+void TestWindow::loadStopsAtFailure()
+{
+    QFETCH(QString, target);
+    QFETCH(Operation, operation);
+    QFETCH(QStringList, moved);
+
+    FrmHelp window;
+    window.failOn(target, operation);
+    BoxAnswerer answerer;
+    window.start();
+
+    QVERIFY(window.reportedFailure());
+    QCOMPARE(window.reportedFailure()->target, target);
+    QCOMPARE(window.reportedFailure()->operation, operation);
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes.first().title, u"Quorvel"_s);
+    QVERIFY2(answerer.boxes.first().text.contains(window.reportedFailure()->message()),
+             "the report names the operation and the control");
+    QVERIFY(window.ended());
+    QCOMPARE(window.exitStatus(), 1);
+    QVERIFY2(!window.windowHandle(), "the window never shows");
+
+    const std::pair<const char *, float> places[]
+        = {{"picMenu", 7425},   {"picMenu", 750},    {"picGallery", 7260},
+           {"picGallery", 795}, {"txtAnswer", 7305}, {"txtAnswer", 540}};
+    for (int i = 0; i < 6; ++i) {
+        const host::Control &control = window.control(QString::fromLatin1(places[i].first));
+        const bool top = i % 2 == 0;
+        const QString step = u"%1.%2"_s.arg(control.name(), top ? u"top"_s : u"left"_s);
+        const float now = top ? control.top() : control.left();
+        QVERIFY2((now != places[i].second) == moved.contains(step),
+                 qPrintable(u"%1 is %2 after the failure"_s.arg(step).arg(now)));
+    }
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

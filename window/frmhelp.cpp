@@ -1,0 +1,121 @@
+#include "frmhelp.h"
+
+#include <variant>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace host;
+
+const FormDescription &FrmHelp::description()
+{
+    using enum Type;
+    static const FormDescription window{
+        .name = u"frmHelp"_s,
+        .caption = u"Quorvel Help Module"_s,
+        .clientWidth = 13080,
+        .clientHeight = 7830,
+        .controls = {
+            {.name = u"txtLesson"_s, .type = TextBox, .left = 6960, .top = 4410, .width = 5115, .height = 1635,
+             .tabIndex = 24, .visible = false, .scrollBars = ScrollBars::Vertical},
+            {.name = u"txtConfig"_s, .type = TextBox, .left = 10275, .top = 6075, .width = 2745, .height = 1770,
+             .tabIndex = 23, .visible = false},
+            {.name = u"txtHelp"_s, .type = TextBox, .left = 6990, .top = 135, .width = 4095, .height = 1890,
+             .tabIndex = 22, .visible = false},
+            {.name = u"cmdHelp"_s, .type = CommandButton, .left = 11160, .top = 135, .width = 1215, .height = 495,
+             .tabIndex = 20, .caption = u"Help"_s},
+            {.name = u"Timer1"_s, .type = Timer, .interval = 500},
+            {.name = u"cmdMenu"_s, .type = CommandButton, .left = 11160, .top = 750, .width = 1215, .height = 495,
+             .tabIndex = 5, .caption = u"Menu"_s},
+            {.name = u"Command4"_s, .type = CommandButton, .left = 11760, .top = 5640, .width = 1095, .height = 375,
+             .tabIndex = 4, .caption = u"Exit"_s},
+            {.name = u"picMenu"_s, .type = PictureBox, .left = 750, .top = 7425, .width = 9735, .height = 7095,
+             .tabIndex = 6},
+            {.name = u"Line1"_s, .type = Line, .container = u"picMenu"_s, .left = 165, .top = 3540, .width = 1185,
+             .height = 3540, .foreColor = 0xFF0000},
+            {.name = u"lblMenu"_s, .type = Label, .container = u"picMenu"_s, .left = 90, .top = 3330, .width = 1215,
+             .height = 315, .tabIndex = 13, .caption = u"Problem 1"_s, .backColor = 0xFFFFFF, .foreColor = 0xFF0000,
+             .font = Font{u"MS Sans Serif"_s, 9.75, 700}, .alignment = Alignment::Center},
+            {.name = u"cmdGallery"_s, .type = CommandButton, .left = 11175, .top = 1350, .width = 1215,
+             .height = 495, .tabIndex = 18, .caption = u"Gallery"_s, .toolTip = u"Complete Code Samples"_s},
+            {.name = u"txtAnswer"_s, .type = TextBox, .left = 540, .top = 7305, .width = 10695, .height = 4095,
+             .tabIndex = 17, .visible = false},
+            {.name = u"picGallery"_s, .type = PictureBox, .left = 795, .top = 7260, .width = 10815, .height = 3255,
+             .tabIndex = 16, .visible = false},
+            {.name = u"cmdViewGallereyCode"_s, .type = CommandButton, .container = u"picGallery"_s, .left = 8295,
+             .top = 330, .width = 1350, .height = 495, .tabIndex = 19, .caption = u"View Code"_s},
+            {.name = u"cmdConfig"_s, .type = CommandButton, .left = 9000, .top = 6120, .width = 1215, .height = 495,
+             .tabIndex = 15, .caption = u"View Config"_s},
+            {.name = u"Picture1"_s, .type = PictureBox, .left = 120, .top = 120, .width = 4230, .height = 3630,
+             .tabIndex = 14, .visible = false, .autoSize = true},
+            {.name = u"Frame1"_s, .type = Frame, .left = 5325, .top = 4350, .width = 1620, .height = 1680,
+             .tabIndex = 7, .caption = u"Snippets"_s, .toolTip = u"Code Snippets"_s},
+            {.name = u"optSnip"_s, .type = OptionButton, .container = u"Frame1"_s, .index = 3, .left = 120,
+             .top = 1230, .width = 1215, .height = 375, .tabIndex = 11, .caption = u"Lesson 4"_s},
+            {.name = u"optSnip"_s, .type = OptionButton, .container = u"Frame1"_s, .index = 2, .left = 135,
+             .top = 885, .width = 1215, .height = 375, .tabIndex = 10, .caption = u"Lesson 3"_s},
+            {.name = u"optSnip"_s, .type = OptionButton, .container = u"Frame1"_s, .index = 1, .left = 120,
+             .top = 540, .width = 1215, .height = 375, .tabIndex = 9, .caption = u"Lesson 2"_s},
+            {.name = u"optSnip"_s, .type = OptionButton, .container = u"Frame1"_s, .index = 0, .left = 120,
+             .top = 240, .width = 1215, .height = 375, .tabIndex = 8, .caption = u"Lesson 1"_s},
+            {.name = u"Command3"_s, .type = CommandButton, .left = 6960, .top = 4020, .width = 1095, .height = 375,
+             .tabIndex = 3, .caption = u"View Lesson"_s, .toolTip = u"Exercises and Extended Assignments"_s},
+            {.name = u"Command2"_s, .type = CommandButton, .left = 4560, .top = 3240, .width = 1695, .height = 375,
+             .tabIndex = 2, .caption = u"View Help Video"_s},
+            {.name = u"cmdRun"_s, .type = CommandButton, .left = 3465, .top = 5970, .width = 1695, .height = 375,
+             .tabIndex = 1, .caption = u"Process Commands"_s},
+            {.name = u"txtCode"_s, .type = TextBox, .left = 330, .top = 4320, .width = 4935, .height = 1575,
+             .tabIndex = 0, .toolTip = u"Interactive Code Window"_s, .backColor = 0xE0E0E0},
+            {.name = u"Label1"_s, .type = Label, .left = 11445, .top = 2265, .width = 720, .height = 240,
+             .tabIndex = 21, .caption = u"ver 3.0"_s},
+            {.name = u"Label2"_s, .type = Label, .left = 375, .top = 4065, .width = 1575, .height = 255,
+             .tabIndex = 12, .caption = u"Enter Code"_s},
+        },
+    };
+    return window;
+}
+
+FrmHelp::FrmHelp()
+    : Form(description())
+{
+    bindEvents();
+}
+
+void FrmHelp::bindEvents()
+{
+    using Handler = std::variant<void (FrmHelp::*)(), void (FrmHelp::*)(qint16)>;
+    struct Binding
+    {
+        QString source;
+        Event event;
+        Handler handler;
+    };
+    const Binding bindings[] = {
+        {u"frmHelp"_s, Event::Load, &FrmHelp::Form_Load},
+        {u"Command4"_s, Event::Click, &FrmHelp::Command4_Click},
+    };
+    for (const Binding &binding : bindings) {
+        const Handler handler = binding.handler;
+        bind(binding.source, binding.event, [this, handler](qint16 index) {
+            if (const auto *plain = std::get_if<void (FrmHelp::*)()>(&handler))
+                (this->*(*plain))();
+            else
+                (this->*std::get<void (FrmHelp::*)(qint16)>(handler))(index);
+        });
+    }
+}
+
+void FrmHelp::Form_Load()
+{
+    m_snippetIndex = 1;
+    control(u"Timer1"_s).setEnabled(True);
+    control(u"picMenu"_s).setTop(120);
+    control(u"picMenu"_s).setLeft(285);
+    control(u"picGallery"_s).setTop(120);
+    control(u"picGallery"_s).setLeft(285);
+    control(u"txtAnswer"_s).setTop(3345);
+    control(u"txtAnswer"_s).setLeft(285);
+}
+
+void FrmHelp::Command4_Click()
+{
+    endProgram(0);
+}

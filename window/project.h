@@ -1,0 +1,5 @@
+// What the program's project records say of it: its application title, which
+// message boxes bear, and its version.
+#pragma once
+
+void applyProjectRecords();

@@ -63,7 +63,7 @@ void TestWindow::identity()
 
 void TestWindow::startState()
 {
-    QCOMPARE(m_window->snippetIndex(), qint16(1));
+    QCOMPARE(m_window->snippetIndex, qint16(1));
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QVERIFY2(m_window->focusWidget() == m_window->findChild<QWidget *>(u"txtCode"_s),
              "the focus starts in the code window");

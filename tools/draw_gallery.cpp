@@ -66,7 +66,7 @@ struct Box
 
 Box glue(qreal width)
 {
-    return Box {width, 0, 0, {}};
+    return Box{width, 0, 0, {}};
 }
 
 // The outline's extent around the baseline. Taken from the glyph outlines
@@ -136,12 +136,12 @@ MathFonts mathFonts(int px)
     roman.setStyleStrategy(QFont::PreferAntialias);
     QFont italic = roman;
     italic.setItalic(true);
-    return MathFonts {roman, italic, px};
+    return MathFonts{roman, italic, px};
 }
 
 // TeX's table of spaces between adjacent atoms: 0 none, 1 thin, 2 medium,
 // 3 thick; negative entries apply only in text (not script) style.
-constexpr std::array<std::array<int, 8>, 8> kSpacing {{
+constexpr std::array<std::array<int, 8>, 8> kSpacing{{
     //        Ord Op  Bin Rel Open Close Punct Inner
     /*Ord*/ {{0, 1, -2, -3, 0, 0, 0, -1}},
     /*Op*/ {{1, 1, 0, -3, 0, 0, 0, -1}},
@@ -158,7 +158,7 @@ qreal interAtomSpace(Atom left, Atom right, MathStyle style, int px)
     const int entry = kSpacing[static_cast<int>(left)][static_cast<int>(right)];
     if (entry < 0 && style == MathStyle::Script)
         return 0;
-    static constexpr std::array<int, 4> kMu {0, 3, 4, 5};
+    static constexpr std::array<int, 4> kMu{0, 3, 4, 5};
     return kMu[static_cast<std::size_t>(std::abs(entry))] * px / 18.0;
 }
 
@@ -328,7 +328,8 @@ std::vector<Box> problemLines()
         // The blank between the formula and the field is an ordinary word space.
         hpack({words(u"Then "_s), derivative.pack(), glue(space), answerRule(kRule80Width), words(u"."_s)}),
         hpack({words(u"Write the equation of the tangent line to the graph of "_s), curve.pack(),
-            words(u" at "_s), point.pack(), words(u" written in the form "_s), form.pack(), words(u":"_s)}),
+               words(u" at "_s), point.pack(), words(u" written in the form "_s), form.pack(),
+               words(u":"_s)}),
         hpack({result.pack(), glue(space), answerRule(kRule100Width)}),
     };
 }
@@ -359,7 +360,7 @@ QImage drawGallery()
     const QFontMetricsF fm(bodyFont());
     const qreal strutAbove = fm.ascent();
     const qreal strutBelow = fm.descent();
-    const std::array<int, 3> gapAfter {kTextPx, kTextPx, 2};
+    const std::array<int, 3> gapAfter{kTextPx, kTextPx, 2};
 
     const std::vector<Box> lines = problemLines();
     std::vector<std::pair<int, int>> extents; // above and below each baseline
@@ -402,8 +403,8 @@ int main(int argc, char *argv[])
         font.setItalic(italic);
         const QFontInfo used(font);
         if (used.family() != font.family() || used.italic() != italic) {
-            std::fprintf(
-                stderr, "font %s%s is not installed\n", qPrintable(font.family()), italic ? " Italic" : "");
+            std::fprintf(stderr, "font %s%s is not installed\n", qPrintable(font.family()),
+                         italic ? " Italic" : "");
             return 1;
         }
     }

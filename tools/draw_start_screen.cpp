@@ -276,12 +276,14 @@ void drawSetInfo(QPainter &p)
     constexpr int indent = 20;
     constexpr int paragraphGap = 6;
 
-    int baseline = drawWrapped(p, {
-        {u"Welcome to Quorvel. This set is a short demonstration of the kinds of "
-         u"questions the system can ask you and of the answers it knows how to "
-         u"check. Nothing here counts toward your grade, so try each problem as "
-         u"often as you like and look at what the system says back."_s},
-    }, left, right, 68);
+    int baseline = drawWrapped(p,
+                               {
+                                   {u"Welcome to Quorvel. This set is a short demonstration of the kinds of "
+                                    u"questions the system can ask you and of the answers it knows how to "
+                                    u"check. Nothing here counts toward your grade, so try each problem as "
+                                    u"often as you like and look at what the system says back."_s},
+                               },
+                               left, right, 68);
     baseline += paragraphGap;
 
     const QList<QList<Run>> examples = {
@@ -343,8 +345,8 @@ bool firstLinkFitsLabel(const QImage &image)
         }
     }
     if (ink != kFirstLinkInk) {
-        std::fprintf(stderr, "draw_start_screen: first link ink at x %d..%d, y %d..%d\n",
-                     ink.left(), ink.right(), ink.top(), ink.bottom());
+        std::fprintf(stderr, "draw_start_screen: first link ink at x %d..%d, y %d..%d\n", ink.left(),
+                     ink.right(), ink.top(), ink.bottom());
         return false;
     }
     return true;
@@ -392,9 +394,8 @@ int main(int argc, char *argv[])
     // The window expects an uncompressed 24-bit bitmap; its size tells.
     const qint64 written = QFileInfo(outputPath).size();
     if (written != kBmpFileSize) {
-        std::fprintf(stderr, "draw_start_screen: %s has %lld bytes, expected %lld\n",
-                     qPrintable(outputPath), static_cast<long long>(written),
-                     static_cast<long long>(kBmpFileSize));
+        std::fprintf(stderr, "draw_start_screen: %s has %lld bytes, expected %lld\n", qPrintable(outputPath),
+                     static_cast<long long>(written), static_cast<long long>(kBmpFileSize));
         return 1;
     }
     return 0;

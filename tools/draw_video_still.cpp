@@ -80,7 +80,11 @@ void drawBackdrop(QPainter &p)
 
     // Out-of-focus lights give the wall some depth without competing with
     // the face.
-    struct Bokeh { qreal x, y, r; int alpha; };
+    struct Bokeh
+    {
+        qreal x, y, r;
+        int alpha;
+    };
     const Bokeh spots[] = {
         {246, 30, 13, 46}, {262, 74, 8, 34}, {228, 58, 6, 30},
         {30, 128, 11, 30}, {58, 150, 7, 26}, {14, 96, 6, 22},
@@ -484,8 +488,7 @@ void drawControlBar(QPainter &p)
     // Elapsed and total time.
     p.setPen(QColor(0xe4, 0xe4, 0xe4));
     p.setFont(pixelFont(u"DejaVu Sans"_s, 9));
-    p.drawText(QRectF(142, top, 56, kBarHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               u"0:00 / 12:34"_s);
+    p.drawText(QRectF(142, top, 56, kBarHeight), Qt::AlignLeft | Qt::AlignVCenter, u"0:00 / 12:34"_s);
 
     // Volume: speaker and a slider set to about three quarters.
     p.setPen(Qt::NoPen);
@@ -521,10 +524,18 @@ void drawControlBar(QPainter &p)
     p.setBrush(Qt::NoBrush);
     const qreal l = 263.5, r = 271.5, t = mid - 3.5, b = mid + 3.5;
     QPainterPath corners;
-    corners.moveTo(l, t + 2.5); corners.lineTo(l, t); corners.lineTo(l + 2.5, t);
-    corners.moveTo(r - 2.5, t); corners.lineTo(r, t); corners.lineTo(r, t + 2.5);
-    corners.moveTo(l, b - 2.5); corners.lineTo(l, b); corners.lineTo(l + 2.5, b);
-    corners.moveTo(r - 2.5, b); corners.lineTo(r, b); corners.lineTo(r, b - 2.5);
+    corners.moveTo(l, t + 2.5);
+    corners.lineTo(l, t);
+    corners.lineTo(l + 2.5, t);
+    corners.moveTo(r - 2.5, t);
+    corners.lineTo(r, t);
+    corners.lineTo(r, t + 2.5);
+    corners.moveTo(l, b - 2.5);
+    corners.lineTo(l, b);
+    corners.lineTo(l + 2.5, b);
+    corners.moveTo(r - 2.5, b);
+    corners.lineTo(r, b);
+    corners.lineTo(r, b - 2.5);
     p.drawPath(corners);
 }
 

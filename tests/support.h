@@ -3,6 +3,8 @@
 #pragma once
 
 #include "host/form.h"
+#include "window/frmhelp.h"
+#include "window/project.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <memory>
 
 namespace support {
 
@@ -81,6 +85,27 @@ private:
     }
 
     QTimer m_timer;
+};
+
+// A fresh window for every test function, started as the program starts it.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    void initTestCase() { applyProjectRecords(); }
+    void init()
+    {
+        m_window = std::make_unique<FrmHelp>();
+        m_window->start();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+protected:
+    QWidget *widget(const QString &key) const { return m_window->findChild<QWidget *>(key); }
+
+    std::unique_ptr<FrmHelp> m_window;
 };
 
 } // namespace support

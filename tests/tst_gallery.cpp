@@ -62,19 +62,11 @@ constexpr QRgb panelGrey = 0xFFE8E8E8; // 232, 232, 232
 
 } // namespace
 
-class TestGallery : public QObject
+class TestGallery : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { applyProjectRecords(); }
-    void init()
-    {
-        m_window = std::make_unique<FrmHelp>();
-        m_window->start();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup() { m_window.reset(); }
 
     void transitions_data();
     void transitions();
@@ -93,11 +85,9 @@ private slots:
     void failureWhileToggling();
 
 private:
-    QWidget *widget(const QString &key) const { return m_window->findChild<QWidget *>(key); }
     QPoint placeOf(const QString &place) const;
     void click(const QString &place);
     void setState(Gallery state);
-    std::unique_ptr<FrmHelp> m_window;
 };
 
 // The places clicked, by what the learner sees there.

@@ -173,19 +173,11 @@ struct Snapshot
 
 } // namespace
 
-class TestPanels : public QObject
+class TestPanels : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { applyProjectRecords(); }
-    void init()
-    {
-        m_window = std::make_unique<FrmHelp>();
-        m_window->start();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup() { m_window.reset(); }
 
     void builtInTexts_data();
     void builtInTexts();
@@ -207,7 +199,6 @@ private slots:
     void failedReadLeavesPanel();
 
 private:
-    QWidget *widget(const QString &key) const { return m_window->findChild<QWidget *>(key); }
     QPoint centreOf(const QString &key) const
     {
         QWidget *own = widget(key);
@@ -215,8 +206,6 @@ private:
     }
     void apply(const QStringList &changes);
     Snapshot snapshot() const;
-
-    std::unique_ptr<FrmHelp> m_window;
 };
 
 void TestPanels::apply(const QStringList &changes)

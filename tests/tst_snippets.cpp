@@ -24,14 +24,12 @@ const QString snippets[] = {
 
 } // namespace
 
-class TestSnippets : public QObject
+class TestSnippets : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { applyProjectRecords(); }
     void init();
-    void cleanup() { m_window.reset(); }
 
     void choiceWritesSnippet_data();
     void choiceWritesSnippet();
@@ -49,13 +47,11 @@ private slots:
 private:
     QPlainTextEdit *codeWindow() const { return m_window->findChild<QPlainTextEdit *>(u"txtCode"_s); }
     QString code() const { return m_window->control(u"txtCode"_s).text(); }
-    std::unique_ptr<FrmHelp> m_window;
 };
 
 void TestSnippets::init()
 {
-    m_window = std::make_unique<FrmHelp>();
-    m_window->start();
+    WindowTest::init();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     // The start screen covers the work area; "Menu" uncovers it.
     clickOn(*m_window, u"cmdMenu"_s);

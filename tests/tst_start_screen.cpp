@@ -58,19 +58,11 @@ quint16 readU16(const QByteArray &bytes, int offset)
 
 } // namespace
 
-class TestStartScreen : public QObject
+class TestStartScreen : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { applyProjectRecords(); }
-    void init()
-    {
-        m_window = std::make_unique<FrmHelp>();
-        m_window->start();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup() { m_window.reset(); }
 
     void pictureFile();
     void pictureTitleBand();
@@ -94,7 +86,6 @@ private slots:
     void blinkFailure();
 
 private:
-    QWidget *widget(const QString &key) const { return m_window->findChild<QWidget *>(key); }
     QImage grabStartScreen() const
     {
         return widget(u"picMenu"_s)->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -113,8 +104,6 @@ private:
         return result;
     }
     quint32 linkColour() { return m_window->control(u"lblMenu"_s).backColor(); }
-
-    std::unique_ptr<FrmHelp> m_window;
 };
 
 // The bytes as embedded: a 24-bit uncompressed BMP of 646 x 533 whose rows,

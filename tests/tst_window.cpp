@@ -13,19 +13,11 @@ using namespace Qt::Literals::StringLiterals;
 using namespace support;
 using host::Operation;
 
-class TestWindow : public QObject
+class TestWindow : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { applyProjectRecords(); }
-    void init()
-    {
-        m_window = std::make_unique<FrmHelp>();
-        m_window->start();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void cleanup() { m_window.reset(); }
 
     void identity();
     void startState();
@@ -44,7 +36,6 @@ private slots:
 
 private:
     void show(const QStringList &changes);
-    std::unique_ptr<FrmHelp> m_window;
 };
 
 void TestWindow::identity()

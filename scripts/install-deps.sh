@@ -7,6 +7,8 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     # A real X display, for running the program without a desktop and for the benchmark.
     xvfb xauth x11-utils
+    # The benchmark reads the screen back from the X server itself.
+    libxcb1-dev
 )
 missing=()
 for package in "${packages[@]}"; do

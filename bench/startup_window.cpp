@@ -1,0 +1,13 @@
+// The program's own start-up, step for step as app/main.cpp takes it, under
+// an application object that stops at the first frame.
+#include "first_frame.h"
+#include "window/frmhelp.h"
+#include "window/project.h"
+
+int main(int argc, char *argv[])
+{
+    FirstFrameApplication application(argc, argv);
+    applyProjectRecords();
+    FrmHelp window;
+    return host::run(window);
+}

@@ -3,7 +3,6 @@
 #include "form.h"
 #include "widgets.h"
 
-#include <QFile>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,29 +37,6 @@ QString Failure::message() const
     return u"%1 %2 failed"_s.arg(operationName(operation), target);
 }
 
-namespace {
-
-// Text boxes hold CR LF text; the editor underneath works in LF.
-QString toEditorText(QString text)
-{
-    return text.replace(u"\r\n"_s, u"\n"_s);
-}
-
-QString fromEditorText(QString text)
-{
-    return text.replace(u'\n', u"\r\n"_s);
-}
-
-QString readContent(const QString &resource)
-{
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("built-in content %s is missing", qPrintable(resource));
-    return QString::fromLatin1(file.readAll());
-}
-
-} // namespace
-
 Control::Control(Form &form, const ControlDescription &description, QObject *object)
     : m_form(form)
     , m_name(description.name)
@@ -73,8 +49,8 @@ Control::Control(Form &form, const ControlDescription &description, QObject *obj
 {
     if (QWidget *own = widget(); own && qobject_cast<PictureBox *>(own->parentWidget()))
         m_borderOffset = PictureBox::border;
-    if (m_type == Type::TextBox && !description.content.isEmpty())
-        static_cast<TextBox *>(object)->setPlainText(toEditorText(readContent(description.content)));
+    if (m_type == Type::TextBox)
+        static_cast<TextBox *>(object)->setContentSource(description.content);
 }
 
 QString Control::key() const
@@ -130,13 +106,13 @@ void Control::place()
 QString Control::text() const
 {
     check(Operation::ReadText, m_type == Type::TextBox);
-    return fromEditorText(static_cast<TextBox *>(m_object)->toPlainText());
+    return static_cast<TextBox *>(m_object)->text();
 }
 
 void Control::setText(const QString &text)
 {
     check(Operation::WriteText, m_type == Type::TextBox);
-    static_cast<TextBox *>(m_object)->setPlainText(toEditorText(text));
+    static_cast<TextBox *>(m_object)->setText(text);
 }
 
 quint32 Control::backColor() const

@@ -98,6 +98,9 @@ void Form::build(const ControlDescription &description)
     QObject *object = nullptr;
     if (description.type == Type::Timer) {
         auto *timer = new QTimer(this);
+        // A coarse timer may move single ticks by a twentieth of the interval,
+        // which shows in a blink.
+        timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(description.interval);
         timer->start();
         object = timer;

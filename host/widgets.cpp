@@ -1,9 +1,12 @@
 #include "widgets.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace host {
 
@@ -11,6 +14,18 @@ QColor toQColor(quint32 color)
 {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
+
+namespace {
+
+// Pictures are bitmaps: naming the format spares loading every other image
+// format's plugin to find out.
+void expectBitmap(QImageReader &reader)
+{
+    reader.setFormat("bmp");
+    reader.setAutoDetectImageFormat(false);
+}
+
+} // namespace
 
 void ClickTracker::press(QMouseEvent *event)
 {
@@ -36,6 +51,40 @@ TextBox::TextBox(QWidget *parent)
     setTabChangesFocus(true);
 }
 
+void TextBox::setContentSource(const QString &resource)
+{
+    m_source = resource;
+}
+
+void TextBox::readContent()
+{
+    if (m_source.isEmpty())
+        return;
+    QFile file(m_source);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("built-in content %s is missing", qPrintable(m_source));
+    m_source.clear();
+    setText(QString::fromLatin1(file.readAll()));
+}
+
+QString TextBox::text()
+{
+    readContent();
+    return toPlainText().replace(u'\n', u"\r\n"_s);
+}
+
+void TextBox::setText(const QString &text)
+{
+    m_source.clear();
+    setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
+}
+
+void TextBox::showEvent(QShowEvent *event)
+{
+    readContent();
+    QPlainTextEdit::showEvent(event);
+}
+
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
 {
@@ -55,7 +104,11 @@ QSize PictureBox::pictureSize() const
 {
     if (!m_picture.isNull())
         return m_picture.size();
-    return m_source.isEmpty() ? QSize() : QImageReader(m_source).size();
+    if (m_source.isEmpty())
+        return {};
+    QImageReader reader(m_source);
+    expectBitmap(reader);
+    return reader.size();
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -63,8 +116,11 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     if (m_source.isEmpty())
         return;
-    if (m_picture.isNull())
-        m_picture.load(m_source);
+    if (m_picture.isNull()) {
+        QImageReader reader(m_source);
+        expectBitmap(reader);
+        m_picture = QPixmap::fromImage(reader.read());
+    }
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.setClipRect(inside);

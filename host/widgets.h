@@ -28,11 +28,26 @@ private:
     bool m_pressed = false;
 };
 
+// Holds CR LF text, as the program's code sees it; the editor underneath works in LF.
 class TextBox : public QPlainTextEdit
 {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent);
+
+    // The built-in text is read when the box first shows or its text is used,
+    // so that the texts of hidden panels cost nothing at start-up.
+    void setContentSource(const QString &resource);
+    QString text();
+    void setText(const QString &text);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void readContent();
+
+    QString m_source;
 };
 
 class PictureBox : public QFrame

@@ -37,7 +37,7 @@ QString Failure::message() const
     return u"%1 %2 failed"_s.arg(operationName(operation), target);
 }
 
-Control::Control(Form &form, const ControlDescription &description, QObject *object)
+Control::Control(Form &form, const ControlDescription &description, QObject *object, int inset)
     : m_form(form)
     , m_name(description.name)
     , m_index(description.index)
@@ -45,13 +45,8 @@ Control::Control(Form &form, const ControlDescription &description, QObject *obj
     , m_object(object)
     , m_left(float(description.left))
     , m_top(float(description.top))
-    , m_borderOffset(0)
-{
-    if (QWidget *own = widget(); own && qobject_cast<PictureBox *>(own->parentWidget()))
-        m_borderOffset = PictureBox::border;
-    if (m_type == Type::TextBox)
-        static_cast<TextBox *>(object)->setContentSource(description.content);
-}
+    , m_inset(inset)
+{ }
 
 QString Control::key() const
 {
@@ -100,7 +95,7 @@ void Control::setTop(float twips)
 
 void Control::place()
 {
-    widget()->move(m_borderOffset + toPixels(m_left), m_borderOffset + toPixels(m_top));
+    widget()->move(m_inset + toPixels(m_left), m_inset + toPixels(m_top));
 }
 
 QString Control::text() const

@@ -51,7 +51,9 @@ struct Failure
 class Control
 {
 public:
-    Control(Form &form, const ControlDescription &description, QObject *object);
+    // The inset is what lies between the container's outer and inner corner,
+    // in pixels: a picture box's border.
+    Control(Form &form, const ControlDescription &description, QObject *object, int inset);
 
     QString key() const; // the name, with the index of an array element
     const QString &name() const { return m_name; }
@@ -83,7 +85,7 @@ private:
     QObject *m_object;
     float m_left;
     float m_top;
-    int m_borderOffset; // pixels between the container's outer and inner corner
+    int m_inset;
 };
 
 QString controlKey(const QString &name, int index);

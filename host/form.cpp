@@ -128,7 +128,7 @@ void Form::build(const ControlDescription &description)
         object = widget;
     }
     object->setObjectName(controlKey(description.name, description.index));
-    m_controls.push_back(std::make_unique<Control>(*this, description, object));
+    m_controls.push_back(std::make_unique<Control>(*this, description, object, inset));
     if (description.tabIndex >= 0 && m_controls.back()->widget()
         && (m_controls.back()->widget()->focusPolicy() & Qt::TabFocus))
         m_tabStops.emplace_back(m_controls.back().get(), description.tabIndex);
@@ -139,6 +139,7 @@ QWidget *Form::makeWidget(const ControlDescription &description, QWidget *parent
     switch (description.type) {
     case Type::TextBox: {
         auto *box = new TextBox(parent);
+        box->setContentSource(description.content);
         if (description.scrollBars == ScrollBars::Vertical)
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         if (description.backColor) {

@@ -6,13 +6,13 @@
 #include "control.h"
 #include "description.h"
 
-#include <QList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace host {
 

@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -9,9 +9,10 @@
 // fractions in script size around the math axis), because the system sets
 // its formulas with TeX and a picture of it should read the same way.
 
+#include "picture.h"
+
 #include <QColor>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -134,6 +135,9 @@ MathFonts mathFonts(int px)
     QFont roman(u"Liberation Serif"_s);
     roman.setPixelSize(px);
     roman.setStyleStrategy(QFont::PreferAntialias);
+    // Named, not left to Qt: Qt's default hinting changes with the screen's
+    // resolution, and with it the shape of every glyph.
+    roman.setHintingPreference(QFont::PreferVerticalHinting);
     QFont italic = roman;
     italic.setItalic(true);
     return MathFonts{roman, italic, px};
@@ -347,7 +351,7 @@ void drawFrame(QPainter &p)
 
 QImage drawGallery()
 {
-    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    QImage image = picture::canvas(kImageWidth, kImageHeight, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -391,31 +395,12 @@ QImage drawGallery()
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
-        return 2;
-    }
     // A substitute face would reflow every line, and the long third line no
-    // longer fits; better no picture than a wrong one.
-    for (const bool italic : {false, true}) {
-        QFont font = bodyFont();
-        font.setItalic(italic);
-        const QFontInfo used(font);
-        if (used.family() != font.family() || used.italic() != italic) {
-            std::fprintf(stderr, "font %s%s is not installed\n", qPrintable(font.family()),
-                         italic ? " Italic" : "");
-            return 1;
-        }
-    }
-
-    // Qt writes an RGB32 image as an uncompressed 24-bit bottom-up BMP,
-    // the form the window stores its pictures in.
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    const QImage image = drawGallery();
-    if (!image.save(path, "BMP")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    // longer fits.
+    const auto fonts = [] {
+        QFont italic = bodyFont();
+        italic.setItalic(true);
+        return QList<QFont>{bodyFont(), italic};
+    };
+    return picture::run(argc, argv, fonts, drawGallery);
 }

@@ -10,11 +10,10 @@
 // so the result depends neither on the screen's DPI nor on desktop font
 // settings, and the link colours stay exact.
 
-#include <QByteArray>
+#include "picture.h"
+
 #include <QColor>
-#include <QFileInfo>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -34,7 +33,6 @@ namespace {
 
 constexpr int kWidth = 646;
 constexpr int kHeight = 533;
-constexpr qint64 kBmpFileSize = 54 + qint64(kHeight) * 1940;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -87,17 +85,6 @@ QFont bodyFont(bool bold = false)
     QFont font = makeFont(kSerif, 16, bold);
     font.setWordSpacing(1);
     return font;
-}
-
-// A stand-in font would move every letter, so refuse to draw with one.
-bool fontIsInstalled(const QFont &font)
-{
-    const QFontInfo info(font);
-    if (info.family() == font.family())
-        return true;
-    std::fprintf(stderr, "draw_start_screen: font \"%s\" is not installed (got \"%s\")\n",
-                 qPrintable(font.family()), qPrintable(info.family()));
-    return false;
 }
 
 void drawLink(QPainter &p, const QFont &font, int x, int baseline, const QString &text,
@@ -352,27 +339,10 @@ bool firstLinkFitsLabel(const QImage &image)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+QImage drawStartScreen()
 {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_start_screen <output.bmp>\n");
-        return 2;
-    }
-    const QString outputPath = QString::fromLocal8Bit(argv[1]);
-
-    for (const QString &family : {kSerif, kSans, kButtonFont}) {
-        if (!fontIsInstalled(makeFont(family, 16)))
-            return 1;
-    }
-
-    QImage image(kWidth, kHeight, QImage::Format_RGB888);
+    QImage image = picture::canvas(kWidth, kHeight, QImage::Format_RGB888);
     image.fill(kWhite);
-    // Fixed at 96 dpi, else the header would carry the screen's resolution.
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -383,20 +353,15 @@ int main(int argc, char *argv[])
         drawBelowList(p);
         drawSetInfo(p);
     }
+    return firstLinkFitsLabel(image) ? image : QImage();
+}
 
-    if (!firstLinkFitsLabel(image))
-        return 1;
+} // namespace
 
-    if (!image.save(outputPath, "BMP")) {
-        std::fprintf(stderr, "draw_start_screen: cannot write %s\n", qPrintable(outputPath));
-        return 1;
-    }
-    // The window expects an uncompressed 24-bit bitmap; its size tells.
-    const qint64 written = QFileInfo(outputPath).size();
-    if (written != kBmpFileSize) {
-        std::fprintf(stderr, "draw_start_screen: %s has %lld bytes, expected %lld\n", qPrintable(outputPath),
-                     static_cast<long long>(written), static_cast<long long>(kBmpFileSize));
-        return 1;
-    }
-    return 0;
+int main(int argc, char *argv[])
+{
+    const auto fonts = [] {
+        return QList<QFont>{makeFont(kSerif, 16), makeFont(kSans, 16), makeFont(kButtonFont, 16)};
+    };
+    return picture::run(argc, argv, fonts, drawStartScreen);
 }

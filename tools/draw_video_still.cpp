@@ -5,9 +5,9 @@
 // The panel box sizes itself to the picture, so the frame must be exactly
 // 278 x 238 pixels, stored as an uncompressed 24-bit BMP.
 
-#include <QByteArray>
+#include "picture.h"
+
 #include <QColor>
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -21,7 +21,6 @@
 #include <QRadialGradient>
 #include <QRectF>
 #include <QString>
-#include <QtEndian>
 
 #include <cmath>
 #include <cstdio>
@@ -51,6 +50,20 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false, bool itali
     f.setStyleStrategy(QFont::PreferAntialias);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+// The still's three faces: the course title, the presenter's name and role.
+QFont titleFont()
+{
+    return pixelFont(u"Liberation Serif"_s, 19, true);
+}
+QFont nameFont()
+{
+    return pixelFont(u"Liberation Serif"_s, 14, true);
+}
+QFont roleFont()
+{
+    return pixelFont(u"Liberation Serif"_s, 11, false, true);
 }
 
 // Mirrors a path drawn for the presenter's left half onto the right half.
@@ -378,7 +391,7 @@ void drawHead(QPainter &p)
 
 void drawTitle(QPainter &p)
 {
-    const QFont f = pixelFont(u"Liberation Serif"_s, 19, true);
+    const QFont f = titleFont();
     p.setFont(f);
     const QFontMetrics fm(f);
     const QString lines[] = {u"Advanced"_s, u"Quorvel"_s, u"MathObjects"_s};
@@ -397,16 +410,16 @@ void drawCaption(QPainter &p)
 {
     const QString name = u"\u201CDoc Tangent\u201D"_s;
     const QString role = u"PG problem author"_s;
-    const QFont nameFont = pixelFont(u"Liberation Serif"_s, 14, true);
-    const QFont roleFont = pixelFont(u"Liberation Serif"_s, 11, false, true);
+    const QFont nameFace = nameFont();
+    const QFont roleFace = roleFont();
 
     // The box hugs the text and stays anchored to the lower right corner, so
     // it covers as little of the presenter as possible.
     const qreal accent = 4;
     const qreal padLeft = accent + 5;
     const qreal padRight = 6;
-    const qreal textWidth = qMax(QFontMetricsF(nameFont).horizontalAdvance(name),
-                                 QFontMetricsF(roleFont).horizontalAdvance(role));
+    const qreal textWidth = qMax(QFontMetricsF(nameFace).horizontalAdvance(name),
+                                 QFontMetricsF(roleFace).horizontalAdvance(role));
     const qreal boxWidth = std::ceil(textWidth + padLeft + padRight);
     const QRectF box(kWidth - 6 - boxWidth, 170, boxWidth, 38);
 
@@ -419,10 +432,10 @@ void drawCaption(QPainter &p)
     p.drawRect(QRectF(box.left(), box.top(), accent, box.height()));
 
     p.setPen(Qt::black);
-    p.setFont(nameFont);
+    p.setFont(nameFace);
     p.drawText(QRectF(box.left() + padLeft, box.top() + 3, textWidth + 1, 18),
                Qt::AlignLeft | Qt::AlignVCenter, name);
-    p.setFont(roleFont);
+    p.setFont(roleFace);
     p.drawText(QRectF(box.left() + padLeft, box.top() + 21, textWidth + 1, 14),
                Qt::AlignLeft | Qt::AlignVCenter, role);
 }
@@ -539,60 +552,9 @@ void drawControlBar(QPainter &p)
     p.drawPath(corners);
 }
 
-// Writes an uncompressed, bottom-up 24-bit BMP. Done by hand so the file
-// layout does not depend on what the image plugin happens to choose.
-bool writeBmp(const QImage &source, const QString &path)
+QImage drawVideoStill()
 {
-    const QImage img = source.convertToFormat(QImage::Format_RGB888);
-    const int w = img.width();
-    const int h = img.height();
-    const int stride = (w * 3 + 3) & ~3;
-    const quint32 dataSize = quint32(stride) * quint32(h);
-    const quint32 headerSize = 14 + 40;
-
-    QByteArray out(int(headerSize + dataSize), '\0');
-    auto *d = reinterpret_cast<uchar *>(out.data());
-    d[0] = 'B';
-    d[1] = 'M';
-    qToLittleEndian<quint32>(headerSize + dataSize, d + 2);
-    qToLittleEndian<quint32>(headerSize, d + 10);
-    qToLittleEndian<quint32>(40, d + 14);
-    qToLittleEndian<qint32>(w, d + 18);
-    qToLittleEndian<qint32>(h, d + 22);
-    qToLittleEndian<quint16>(1, d + 26);
-    qToLittleEndian<quint16>(24, d + 28);
-    qToLittleEndian<quint32>(0, d + 30); // BI_RGB
-    qToLittleEndian<quint32>(dataSize, d + 34);
-    qToLittleEndian<qint32>(3780, d + 38); // 96 dpi
-    qToLittleEndian<qint32>(3780, d + 42);
-
-    for (int y = 0; y < h; ++y) {
-        const uchar *src = img.constScanLine(y);
-        uchar *dst = d + headerSize + quint32(h - 1 - y) * quint32(stride);
-        for (int x = 0; x < w; ++x) {
-            dst[x * 3 + 0] = src[x * 3 + 2];
-            dst[x * 3 + 1] = src[x * 3 + 1];
-            dst[x * 3 + 2] = src[x * 3 + 0];
-        }
-    }
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(out) == out.size() && file.flush();
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.bmp>\n", argv[0]);
-        return 2;
-    }
-
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    QImage img = picture::canvas(kWidth, kHeight, QImage::Format_RGB32);
     img.fill(Qt::black);
     {
         QPainter p(&img);
@@ -612,10 +574,13 @@ int main(int argc, char **argv)
         drawControlBar(p);
     }
 
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    if (!writeBmp(img, path)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return img;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const auto fonts = [] { return QList<QFont>{titleFont(), nameFont(), roleFont()}; };
+    return picture::run(argc, argv, fonts, drawVideoStill);
 }

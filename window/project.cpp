@@ -1,4 +1,5 @@
 #include "project.h"
+#include "version.h"
 
 #include <QCoreApplication>
 
@@ -9,5 +10,5 @@ void applyProjectRecords()
     // The name, not a display name: Qt appends a display name to every window
     // title, and the window's caption must stand alone.
     QCoreApplication::setApplicationName(u"Quorvel"_s);
-    QCoreApplication::setApplicationVersion(u"1.00"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 }

@@ -3,6 +3,7 @@
 //   driver exit            clicks "Exit" once the window shows
 //   driver close           closes the window once it shows
 //   driver fail T OP       makes operation OP on target T fail from the start
+#include "host/session.h"
 #include "support.h"
 #include "window/frmhelp.h"
 #include "window/project.h"
@@ -10,11 +11,14 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    if (!host::hasGraphicalSession(argv[0]))
+        return EXIT_FAILURE;
     QApplication application(argc, argv);
     applyProjectRecords();
     FrmHelp window;

@@ -1,6 +1,6 @@
 // How the program's process ends: "Exit" and closing the window end it with
 // status 0; a failed operation in Load ends it, reported, before the window
-// ever shows.
+// ever shows; with nowhere to show a window it says so and ends at once.
 #include "host/control.h"
 
 #include <QProcess>
@@ -16,6 +16,8 @@ class TestLifecycle : public QObject
 private slots:
     void processEnds_data();
     void processEnds();
+    void needsGraphicalSession_data();
+    void needsGraphicalSession();
 };
 
 void TestLifecycle::processEnds_data()
@@ -59,6 +61,57 @@ void TestLifecycle::processEnds()
     else
         QVERIFY2(errors.contains(report), qPrintable(errors));
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(), window);
+}
+
+void TestLifecycle::needsGraphicalSession_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("session");
+    QTest::addColumn<bool>("refused");
+
+    const QString program = QStringLiteral(QUORVEL_PROGRAM);
+    const QString driver = QStringLiteral(QUORVEL_DRIVER);
+    const QStringList exit{u"exit"_s};
+    QTest::newRow("nothing at all") << program << QStringList() << QStringList() << true;
+    // Displays that are named but not there: Qt itself then fails to connect,
+    // which shows that the program let it try.
+    QTest::newRow("X display") << driver << exit << QStringList{u"DISPLAY=:987"_s} << false;
+    QTest::newRow("Wayland display") << driver << exit
+                                     << QStringList{u"WAYLAND_DISPLAY=quorvel-no-such-display"_s} << false;
+    QTest::newRow("platform chosen") << driver << exit << QStringList{u"QT_QPA_PLATFORM=offscreen"_s}
+                                     << false;
+}
+
+void TestLifecycle::needsGraphicalSession()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, session);
+    QFETCH(bool, refused);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(variable);
+    for (const QString &setting : session)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    QVERIFY2(process.waitForFinished(60000), "the program ends by itself");
+
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    const QString line
+        = u"Quorvel: needs a graphical desktop session, but neither DISPLAY nor WAYLAND_DISPLAY is set\n"_s;
+    if (refused) {
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1,
+                 qPrintable(u"ends with status 1, not by a crash; stderr: "_s + errors));
+        QCOMPARE(errors, line);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    } else {
+        QVERIFY2(!errors.contains(u"graphical desktop session"_s),
+                 qPrintable(u"goes on to open the display rather than refuse; stderr: "_s + errors));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLifecycle)

@@ -4,7 +4,7 @@
 // over the first link of this picture, so that link must sit exactly where the
 // label expects it; the program checks that before it saves anything.
 //
-// Usage: draw_start_screen <output.bmp>
+// Usage: draw_start_screen OUTPUT.bmp   (run with QT_QPA_PLATFORM=offscreen)
 //
 // Text is drawn without antialiasing and with full hinting, at pixel sizes,
 // so the result depends neither on the screen's DPI nor on desktop font

@@ -1,6 +1,8 @@
 // Draws the still frame shown in the help-video panel: a paused video of a
 // presenter with the course title, a name caption and the player's control
-// bar. Usage: draw_video_still <output.bmp>
+// bar.
+//
+// Usage: draw_video_still OUTPUT.bmp   (run with QT_QPA_PLATFORM=offscreen)
 //
 // The panel box sizes itself to the picture, so the frame must be exactly
 // 278 x 238 pixels, stored as an uncompressed 24-bit BMP.

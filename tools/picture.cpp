@@ -43,9 +43,9 @@ QImage canvas(int width, int height, QImage::Format format)
 }
 
 // Not QImage::save: Qt's writer takes the header's resolution from the image
-// and its bit depth from the image's format, so the bytes would depend on how
-// each tool happened to set up its image. The window stores its pictures in
-// exactly this one form.
+// and its bit depth from the image's format (an indexed image comes out with a
+// palette), so the bytes would depend on how each tool set up its image. The
+// window stores its pictures in exactly this one form.
 bool writeBmp(const QImage &source, const QString &path)
 {
     const QImage img = source.convertToFormat(QImage::Format_RGB888);

@@ -15,11 +15,10 @@ bool hasGraphicalSession(const char *program)
             return true;
     }
     const char *slash = program ? std::strrchr(program, '/') : nullptr;
+    const char *name = slash ? slash + 1 : program ? program : "";
     std::fprintf(stderr,
                  "%s: needs a graphical desktop session, but neither DISPLAY nor WAYLAND_DISPLAY is set\n",
-                 slash         ? slash + 1
-                     : program ? program
-                               : "");
+                 name);
     return false;
 }
 

@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocumentFragment>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,6 +24,20 @@ void expectBitmap(QImageReader &reader)
 {
     reader.setFormat("bmp");
     reader.setAutoDetectImageFormat(false);
+}
+
+// The text that a clipboard or a drag offers, rich text reduced to its words;
+// empty when it offers none. Qt 6.4's own paste crashes on an offer with no
+// formats at all, as a fresh X display's clipboard is, so it never sees one.
+QString offeredText(const QMimeData *source)
+{
+    if (!source)
+        return {};
+    if (source->hasText())
+        return source->text();
+    if (source->hasHtml())
+        return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    return {};
 }
 
 } // namespace
@@ -82,6 +98,17 @@ void TextBox::showEvent(QShowEvent *event)
 {
     readContent();
     QPlainTextEdit::showEvent(event);
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !offeredText(source).isEmpty();
+}
+
+void TextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (const QString text = offeredText(source); !text.isEmpty())
+        insertPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
 }
 
 PictureBox::PictureBox(QWidget *parent)

@@ -43,6 +43,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Paste, the X selection's middle-click paste and drop all come through
+    // here: the box takes text only, and only as plain text.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void readContent();

@@ -1,6 +1,7 @@
 // The whole window against a small model of how it ought to behave: long
-// random sessions of real clicks, Tab, Shift+Tab, Space and timer ticks, with
-// the window compared to the model after every step. The model knows the
+// random sessions of real clicks, Tab, Shift+Tab, Space, timer ticks and the
+// learner's editing (typing, paste, Ctrl+A, Delete, Ctrl+Z), with the window
+// compared to the model after every step. The model knows the
 // places, the stacking and the tab order as the window is laid out and what
 // each handler does; it knows nothing of the window's code. On a mismatch the
 // test replays shorter and shorter sessions from a fresh window and prints the
@@ -12,6 +13,9 @@
 #include "window/project.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTimerEvent>
 
@@ -100,6 +104,19 @@ const QStringList snippets{
 
 const QStringList outputs{u"Hello"_s, u"Value is 3"_s, u"The value of num1 = 3"_s, u"syntax error"_s};
 
+// What the learner types (no Space or Enter, which would press a focused
+// button) and what the clipboard may hold, with LF or CR LF line ends.
+const QStringList typedWords{u"x"_s, u"$num2"_s, u"Real(5)"_s, u"END_TEXT"_s};
+const QStringList clipboardTexts{u"pasted"_s, u"$a = 1;\nTEXT($a);\n"_s, u"BEGIN_TEXT\r\nhi\r\nEND_TEXT"_s};
+
+// Where the caret of the focused text box stands, in the editor's positions
+// (a line break counts one): the toolkit decides it from clicks and layout.
+struct Caret
+{
+    int start = 0;
+    int end = 0;
+};
+
 // A text as one printable line: its CR LF line ends written out.
 QString printable(QString text)
 {
@@ -120,9 +137,10 @@ int optionIndex(const QString &key)
 
 struct Step
 {
-    enum Action { Click, Tab, BackTab, Space, Tick };
+    enum Action { Click, Tab, BackTab, Space, Tick, Type, Paste, SelectAll, Delete, Undo };
     Action action = Tick;
     QPoint at; // client pixels, for a click
+    int item = -1; // the word typed, or the clipboard text pasted (-1: a clipboard without text)
 
     QString text() const
     {
@@ -132,6 +150,11 @@ struct Step
         case BackTab: return u"shift+tab"_s;
         case Space: return u"space"_s;
         case Tick: return u"tick"_s;
+        case Type: return u"type %1"_s.arg(item);
+        case Paste: return u"paste %1"_s.arg(item);
+        case SelectAll: return u"ctrl+a"_s;
+        case Delete: return u"delete"_s;
+        case Undo: return u"ctrl+z"_s;
         }
         Q_UNREACHABLE();
     }
@@ -139,9 +162,14 @@ struct Step
     static std::optional<Step> parse(QString text)
     {
         text = text.trimmed();
-        for (const Action action : {Tab, BackTab, Space, Tick})
+        for (const Action action : {Tab, BackTab, Space, Tick, SelectAll, Delete, Undo})
             if (text == Step{action, {}}.text())
                 return Step{action, {}};
+        for (const auto &[action, items] :
+             {std::pair{Type, typedWords.size()}, {Paste, clipboardTexts.size()}})
+            for (int item = action == Paste ? -1 : 0; item < items; ++item)
+                if (text == Step{action, {}, item}.text())
+                    return Step{action, {}, item};
         if (text.startsWith(u"click "_s)) {
             const QStringList xy = text.mid(6).split(u',');
             bool xOk = false;
@@ -175,7 +203,12 @@ class Model
 public:
     QHash<QString, bool> shown{{u"picMenu"_s, true}};
     qint16 snippetIndex = 1;
-    std::optional<QString> code = QString(); // unknown once the learner has typed into it
+    QString code; // CR LF line ends, as the window's code reads it
+    // What txtCode has held since a handler last wrote it, oldest first, and
+    // which of those it holds now: undo may go back to any of them, never
+    // further.
+    QStringList codeHistory{QString()};
+    qsizetype codeNow = 0;
     quint32 linkColour = white;
     QString focus = u"txtCode"_s;
     int chosen = -1;
@@ -245,7 +278,7 @@ public:
 
     void tab(bool forward) { focusOn(next(focus, forward)); }
 
-    void space()
+    void space(Caret caret)
     {
         switch (place(focus).kind) {
         case Kind::Button: raiseClick(focus); break;
@@ -253,14 +286,44 @@ public:
             chosen = optionIndex(focus);
             raiseClick(focus);
             break;
-        case Kind::TextBox:
-            if (focus == u"txtCode"_s)
-                code.reset();
-            break;
+        case Kind::TextBox: replace(u" "_s, caret); break;
         default: break;
         }
         settleFocus();
     }
+
+    // Typing or a paste replaces the selection, or goes in at the caret.
+    void replace(const QString &inserted, Caret caret)
+    {
+        if (focus != u"txtCode"_s)
+            return;
+        QString lines = QString(code).replace(u"\r\n"_s, u"\n"_s);
+        lines.replace(caret.start, caret.end - caret.start, QString(inserted).replace(u"\r\n"_s, u"\n"_s));
+        edited(lines.replace(u"\n"_s, u"\r\n"_s));
+    }
+
+    // Delete takes the selection, or the character after the caret.
+    void erase(Caret caret)
+    {
+        replace({}, caret.start == caret.end ? Caret{caret.start, caret.end + 1} : caret);
+    }
+
+    // The text that undo left is one that the box held since the last write;
+    // the model goes back to the latest such one.
+    bool undone(const QString &text)
+    {
+        if (focus != u"txtCode"_s)
+            return code == text;
+        for (qsizetype state = codeNow; state >= 0; --state)
+            if (codeHistory[state] == text) {
+                codeNow = state;
+                code = text;
+                return true;
+            }
+        return false;
+    }
+
+    int codeLength() const { return int(QString(code).replace(u"\r\n"_s, u"\n"_s).size()); }
 
     void tick() { linkColour = linkColour == white ? yellow : white; }
 
@@ -272,6 +335,16 @@ public:
 
 private:
     void toggle(const QString &key) { shown[key] = !visible(key); }
+
+    void edited(const QString &text)
+    {
+        if (text == code)
+            return;
+        codeHistory.resize(codeNow + 1);
+        codeHistory << text;
+        ++codeNow;
+        code = text;
+    }
 
     // The handler that a click on the control runs, if it has one.
     void raiseClick(const QString &key)
@@ -298,6 +371,8 @@ private:
                 boxes << outputs[snippetIndex];
         } else if (const int index = optionIndex(key); index >= 0) {
             code = snippets[index];
+            codeHistory = {code};
+            codeNow = 0;
             snippetIndex = qint16(index);
         }
     }
@@ -372,7 +447,12 @@ public:
         }
         case Step::Tab:
         case Step::BackTab: return u"from "_s + m_model.focus;
-        case Step::Space: return u"on "_s + m_model.focus;
+        case Step::Space:
+        case Step::Type:
+        case Step::Paste:
+        case Step::SelectAll:
+        case Step::Delete:
+        case Step::Undo: return u"on "_s + m_model.focus;
         case Step::Tick: return u"link is "_s + colourName(m_model.linkColour);
         }
         Q_UNREACHABLE();
@@ -398,10 +478,11 @@ public:
             if (!focused)
                 return {u"no control has the focus"_s};
             const bool space = step.action == Step::Space;
+            const Caret before = caret();
             QTest::keyClick(focused, space ? Qt::Key_Space : Qt::Key_Tab,
                             step.action == Step::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
             if (space)
-                m_model.space();
+                m_model.space(before);
             else
                 m_model.tab(step.action == Step::Tab);
             break;
@@ -412,6 +493,14 @@ public:
             m_model.tick();
             break;
         }
+        case Step::Type:
+        case Step::Paste:
+        case Step::SelectAll:
+        case Step::Delete:
+        case Step::Undo:
+            if (const QString problem = edit(step); !problem.isEmpty())
+                found << problem;
+            break;
         }
         if (m_model.ended && m_window->ended()) {
             m_model.restart();
@@ -429,6 +518,60 @@ public:
 
 private:
     static QString name(const QString &key) { return key.isEmpty() ? u"no control"_s : key; }
+
+    // The caret of txtCode, when it has the focus.
+    Caret caret() const
+    {
+        auto *box = qobject_cast<QPlainTextEdit *>(m_window->focusWidget());
+        if (!box || box->objectName() != u"txtCode"_s)
+            return {};
+        const QTextCursor cursor = box->textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd()};
+    }
+
+    // The learner's keys go to whichever control has the focus; the model
+    // follows only txtCode's text.
+    QString edit(const Step &step)
+    {
+        QWidget *focused = m_window->focusWidget();
+        if (!focused)
+            return u"no control has the focus"_s;
+        const Caret before = caret();
+        if (before.end > m_model.codeLength())
+            return u"the caret stands at %1, beyond txtCode's text"_s.arg(before.end);
+        switch (step.action) {
+        case Step::Type:
+            QTest::keyClicks(focused, typedWords[step.item]);
+            m_model.replace(typedWords[step.item], before);
+            break;
+        case Step::Paste: {
+            auto *offer = new QMimeData;
+            if (step.item >= 0)
+                offer->setText(clipboardTexts[step.item]);
+            QGuiApplication::clipboard()->setMimeData(offer);
+            QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+            if (step.item >= 0)
+                m_model.replace(clipboardTexts[step.item], before);
+            break;
+        }
+        case Step::SelectAll: QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier); break;
+        case Step::Delete:
+            QTest::keyClick(focused, Qt::Key_Delete);
+            m_model.erase(before);
+            break;
+        case Step::Undo: {
+            QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+            if (m_window->ended())
+                break;
+            if (const QString code = m_window->control(u"txtCode"_s).text(); !m_model.undone(code))
+                return u"undo left txtCode holding %1, which it never held since its last write"_s.arg(
+                    printable(code));
+            break;
+        }
+        default: Q_UNREACHABLE();
+        }
+        return {};
+    }
     static QString shownText(bool shown) { return shown ? u"shown"_s : u"hidden"_s; }
 
     QStringList differences() const
@@ -445,9 +588,8 @@ private:
         if (m_window->snippetIndex != m_model.snippetIndex)
             found
                 << u"snippetIndex is %1, expected %2"_s.arg(m_window->snippetIndex).arg(m_model.snippetIndex);
-        if (const QString code = m_window->control(u"txtCode"_s).text();
-            m_model.code && code != *m_model.code)
-            found << u"txtCode holds %1, expected %2"_s.arg(printable(code), printable(*m_model.code));
+        if (const QString code = m_window->control(u"txtCode"_s).text(); code != m_model.code)
+            found << u"txtCode holds %1, expected %2"_s.arg(printable(code), printable(m_model.code));
         if (const quint32 colour = m_window->control(u"lblMenu"_s).backColor(); colour != m_model.linkColour)
             found << u"lblMenu's back colour is %1, expected %2"_s.arg(colourName(colour),
                                                                        colourName(m_model.linkColour));
@@ -557,7 +699,7 @@ Step randomStep(QRandomGenerator &random, const Model &model)
 {
     for (;;) {
         Step step;
-        const quint32 roll = random.bounded(100u);
+        const quint32 roll = random.bounded(120u);
         if (roll < 55) {
             step.action = Step::Click;
             const quint32 aim = random.bounded(100u);
@@ -584,8 +726,17 @@ Step randomStep(QRandomGenerator &random, const Model &model)
             step.action = Step::BackTab;
         } else if (roll < 92) {
             step.action = Step::Space;
-        } else {
+        } else if (roll < 100) {
             step.action = Step::Tick;
+        } else if (roll < 106) {
+            step.action = Step::Type;
+            step.item = random.bounded(int(typedWords.size()));
+        } else if (roll < 112) {
+            step.action = Step::Paste;
+            step.item = int(random.bounded(int(clipboardTexts.size()) + 1)) - 1;
+        } else {
+            const Step::Action editing[] = {Step::SelectAll, Step::Delete, Step::Undo, Step::Undo};
+            step.action = editing[random.bounded(4)];
         }
         if (!model.wouldEnd(step) || random.bounded(10u) == 0)
             return step;

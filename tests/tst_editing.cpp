@@ -146,6 +146,8 @@ void TestEditing::showAndFocus(const QString &key)
 void TestEditing::startOwnText(const QString &key)
 {
     showAndFocus(key);
+    if (QTest::currentTestFailed())
+        return;
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Delete);
     QVERIFY2(text(key).isEmpty(), qPrintable(key + u" should be empty after Ctrl+A, Delete"_s));
@@ -253,6 +255,8 @@ void TestEditing::offerIsInsertedAsText()
     QFETCH(QString, inserted);
 
     startOwnText(key);
+    if (QTest::currentTestFailed())
+        return;
     switch (way) {
     case Way::CtrlV:
         QGuiApplication::clipboard()->setMimeData(offered(offer));
@@ -298,6 +302,8 @@ void TestEditing::contextMenuPaste()
     QFETCH(QString, expected);
 
     startOwnText(key);
+    if (QTest::currentTestFailed())
+        return;
     QGuiApplication::clipboard()->setMimeData(offered(offer));
     bool offered = false;
     chooseFromMenu(key, u"edit-paste"_s, &offered);
@@ -341,11 +347,15 @@ void TestEditing::undoStopsAtHandlersWrite()
     QFETCH(bool, redoes);
 
     startOwnText(u"txtCode"_s);
+    if (QTest::currentTestFailed())
+        return;
     clickOn(*m_window, u"optSnip(2)"_s);
     const QString snippet = text(u"txtCode"_s);
     QVERIFY2(snippet.startsWith(u"$num1"_s), "choosing Lesson 3 should write its snippet");
 
     showAndFocus(u"txtCode"_s);
+    if (QTest::currentTestFailed())
+        return;
     undo(this);
     QVERIFY2(text(u"txtCode"_s) == snippet, "undo should not bring back the text from before the snippet");
 
@@ -378,6 +388,8 @@ void TestEditing::undoKeepsBuiltInText()
 
     const QString builtIn = text(key);
     showAndFocus(key);
+    if (QTest::currentTestFailed())
+        return;
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(text(key), builtIn);
     press(Qt::Key_A, Qt::ControlModifier);
@@ -407,6 +419,8 @@ void TestEditing::largeInput()
     QFETCH(QString, pasted);
 
     startOwnText(u"txtCode"_s);
+    if (QTest::currentTestFailed())
+        return;
     auto *data = new QMimeData;
     data->setText(pasted);
     QGuiApplication::clipboard()->setMimeData(data);
@@ -428,6 +442,8 @@ void TestEditing::largeInput()
 void TestEditing::composedInput()
 {
     startOwnText(u"txtCode"_s);
+    if (QTest::currentTestFailed())
+        return;
     QWidget *edit = QApplication::focusWidget();
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent deadKey(type, Qt::Key_Dead_Acute, Qt::NoModifier);

@@ -47,6 +47,18 @@ bool windowless(Type type)
     return type == Type::Label || type == Type::Line;
 }
 
+// The runtime's modal box: one OK button under the application title. The
+// title is passed explicitly: left empty, one of X's two title properties
+// would stay blank. Qt's style may put a picture on a standard button; the
+// runtime's buttons carry none.
+void showBox(QMessageBox::Icon icon, const QString &text, QWidget *parent)
+{
+    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
 } // namespace
 
 Form::Form(const FormDescription &description)
@@ -107,6 +119,7 @@ void Form::build(const ControlDescription &description)
     } else {
         QWidget *widget = makeWidget(description, parent);
         widget->setToolTip(description.toolTip);
+        new StandardEvents(description.type, widget);
         if (description.font)
             widget->setFont(toQFont(*description.font));
         if (description.type == Type::Line) {
@@ -281,11 +294,7 @@ void Form::start()
 void Form::messageBox(const QString &prompt)
 {
     check(messageBoxTarget(), Operation::ShowMessage);
-    // The title is passed explicitly: left empty, one of X's two title
-    // properties would stay blank.
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), prompt, QMessageBox::Ok, this);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showBox(QMessageBox::NoIcon, prompt, this);
 }
 
 // The standard error report: show which operation failed, then end.
@@ -294,10 +303,7 @@ void Form::report(const Failure &failure)
     m_reported = failure;
     const QString text = u"Run-time error: %1."_s.arg(failure.message());
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                    isVisible() ? this : nullptr);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showBox(QMessageBox::Critical, text, isVisible() ? this : nullptr);
     endProgram(1);
 }
 

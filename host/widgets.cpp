@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +42,30 @@ QString offeredText(const QMimeData *source)
 }
 
 } // namespace
+
+StandardEvents::StandardEvents(Type type, QWidget *control)
+    : QObject(control)
+    , m_type(type)
+{
+    control->installEventFilter(this);
+}
+
+bool StandardEvents::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        if (!static_cast<QWidget *>(watched)->toolTip().isEmpty())
+            return false;
+        // Answered here, the request goes no further up; a tip still showing
+        // from another control belongs to that control and goes.
+        QToolTip::hideText();
+        return true;
+    case QEvent::MouseButtonDblClick:
+        // Qt would treat the double click as a second press.
+        return m_type != Type::CommandButton;
+    default: return false;
+    }
+}
 
 void ClickTracker::press(QMouseEvent *event)
 {

@@ -2,6 +2,8 @@
 // a click becomes a signal that the form routes to the bound handler.
 #pragma once
 
+#include "description.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -15,6 +17,25 @@ QColor toQColor(quint32 color); // 0x00BBGGRR
 // A colour with its top byte set names one of the system's colours rather than
 // a mixture; this one is the standard background of a window's surface.
 inline constexpr quint32 standardBackColor = 0x8000000F;
+
+// The runtime's standard answers to a control's events, the same for every
+// control of a type: a tool tip shows only on a control that has one (Qt would
+// hand the request on to the container and show the container's), and a
+// double click is one Click and then a DblClick, except on a command button,
+// which raises Click for each press.
+class StandardEvents : public QObject
+{
+    Q_OBJECT
+public:
+    // Watches the control's widget for as long as it lives.
+    StandardEvents(Type type, QWidget *control);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Type m_type;
+};
 
 // Tracks a press and release of the left button inside a widget: the
 // runtime's Click for controls that are not buttons.

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace support {
@@ -57,6 +58,7 @@ struct ShownBox
     QMessageBox::Icon icon;
     int buttons;
     bool okOnly;
+    bool buttonPicture; // whether any of its buttons carries an icon
 };
 
 // Answers every modal message box as soon as it shows, recording what it said.
@@ -80,7 +82,9 @@ private:
             return;
         const auto buttons = box->buttons();
         boxes.append({box->windowTitle(), box->text(), box->icon(), int(buttons.size()),
-                      buttons.size() == 1 && box->standardButton(buttons.first()) == QMessageBox::Ok});
+                      buttons.size() == 1 && box->standardButton(buttons.first()) == QMessageBox::Ok,
+                      std::any_of(buttons.begin(), buttons.end(),
+                                  [](const QAbstractButton *button) { return !button->icon().isNull(); })});
         box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
     }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+#include <QtEndian>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,10 +20,25 @@ QColor toQColor(quint32 color)
 
 namespace {
 
+// A built-in picture that cannot be read is a broken build, not a state the
+// window can show: stop at once and say which picture, as for a built-in text.
+[[noreturn]] void unreadablePicture(const QString &resource, const QString &reason)
+{
+    qFatal("built-in picture %s cannot be read: %s", qPrintable(resource), qPrintable(reason));
+}
+
 // Pictures are bitmaps: naming the format spares loading every other image
 // format's plugin to find out.
-void expectBitmap(QImageReader &reader)
+void openBitmap(QFile &file, QImageReader &reader)
 {
+    if (!file.open(QIODevice::ReadOnly))
+        unreadablePicture(file.fileName(), file.errorString());
+    // Qt's reader fills the rows of a bitmap cut short with black rather than
+    // failing; the header records the whole length.
+    const QByteArray head = file.peek(6);
+    if (head.size() == 6 && qFromLittleEndian<quint32>(head.constData() + 2) > quint64(file.size()))
+        unreadablePicture(file.fileName(), u"the bitmap is cut short"_s);
+    reader.setDevice(&file);
     reader.setFormat("bmp");
     reader.setAutoDetectImageFormat(false);
 }
@@ -157,9 +173,13 @@ QSize PictureBox::pictureSize() const
         return m_picture.size();
     if (m_source.isEmpty())
         return {};
-    QImageReader reader(m_source);
-    expectBitmap(reader);
-    return reader.size();
+    QFile file(m_source);
+    QImageReader reader;
+    openBitmap(file, reader);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        unreadablePicture(m_source, reader.errorString());
+    return size;
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -168,9 +188,13 @@ void PictureBox::paintEvent(QPaintEvent *event)
     if (m_source.isEmpty())
         return;
     if (m_picture.isNull()) {
-        QImageReader reader(m_source);
-        expectBitmap(reader);
-        m_picture = QPixmap::fromImage(reader.read());
+        QFile file(m_source);
+        QImageReader reader;
+        openBitmap(file, reader);
+        const QImage image = reader.read();
+        if (image.isNull())
+            unreadablePicture(m_source, reader.errorString());
+        m_picture = QPixmap::fromImage(image);
     }
     QPainter painter(this);
     const QRect inside = contentsRect();

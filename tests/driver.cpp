@@ -3,6 +3,9 @@
 //   driver exit            clicks "Exit" once the window shows
 //   driver close           closes the window once it shows
 //   driver fail T OP       makes operation OP on target T fail from the start
+//   driver picture FILE [autosize]
+//                          shows a window of one picture box holding FILE,
+//                          paints it and closes it
 #include "host/session.h"
 #include "support.h"
 #include "window/frmhelp.h"
@@ -15,17 +18,43 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+int showPicture(const QString &file, bool autoSize)
+{
+    host::Form window({.name = u"frmPicture"_s,
+                       .caption = u"Picture"_s,
+                       .clientWidth = 3000,
+                       .clientHeight = 3000,
+                       .controls = {{.name = u"picShown"_s,
+                                     .type = host::Type::PictureBox,
+                                     .width = 1500,
+                                     .height = 1500,
+                                     .autoSize = autoSize,
+                                     .content = file}}});
+    QTimer::singleShot(0, &window, [&] {
+        if (QTest::qWaitForWindowExposed(&window))
+            window.repaint();
+        window.close();
+    });
+    return host::run(window);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     if (!host::hasGraphicalSession(argv[0]))
         return EXIT_FAILURE;
     QApplication application(argc, argv);
     applyProjectRecords();
-    FrmHelp window;
-    support::BoxAnswerer answerer;
-
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const QString action = arguments.value(0);
+    if (action == u"picture"_s && arguments.size() >= 2)
+        return showPicture(arguments[1], arguments.value(2) == u"autosize"_s);
+
+    FrmHelp window;
+    support::BoxAnswerer answerer;
     if (action == u"exit"_s) {
         QTimer::singleShot(0, &window, [&] { window.findChild<QPushButton *>(u"Command4"_s)->click(); });
     } else if (action == u"close"_s) {
@@ -33,7 +62,8 @@ int main(int argc, char *argv[])
     } else if (action == u"fail"_s && arguments.size() == 3) {
         window.failOn(arguments[1], host::Operation(arguments[2].toInt()));
     } else {
-        std::fprintf(stderr, "usage: driver exit | close | fail TARGET OPERATION\n");
+        std::fprintf(stderr,
+                     "usage: driver exit | close | fail TARGET OPERATION | picture FILE [autosize]\n");
         return 64;
     }
     const int status = host::run(window);

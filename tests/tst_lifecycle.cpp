@@ -1,9 +1,13 @@
 // How the program's process ends: "Exit" and closing the window end it with
 // status 0; a failed operation in Load ends it, reported, before the window
-// ever shows; with nowhere to show a window it says so and ends at once.
+// ever shows; with nowhere to show a window it says so and ends at once; a
+// built-in picture that cannot be read stops it.
 #include "host/control.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,6 +22,11 @@ private slots:
     void processEnds();
     void needsGraphicalSession_data();
     void needsGraphicalSession();
+    void unreadablePictureStops_data();
+    void unreadablePictureStops();
+
+private:
+    QTemporaryDir m_files;
 };
 
 void TestLifecycle::processEnds_data()
@@ -111,6 +120,61 @@ void TestLifecycle::needsGraphicalSession()
     } else {
         QVERIFY2(!errors.contains(u"graphical desktop session"_s),
                  qPrintable(u"goes on to open the display rather than refuse; stderr: "_s + errors));
+    }
+}
+
+void TestLifecycle::unreadablePictureStops_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+    QTest::addColumn<bool>("autoSize");
+    QTest::addColumn<bool>("readable");
+
+    QImage image(40, 30, QImage::Format_RGB888);
+    image.fill(Qt::darkCyan);
+    QByteArray bitmap;
+    {
+        QBuffer buffer(&bitmap);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "BMP"));
+    }
+    QTest::newRow("sound bitmap") << bitmap << false << true;
+    QTest::newRow("sound bitmap, box sized to it") << bitmap << true << true;
+    QTest::newRow("pixels cut off") << bitmap.left(bitmap.size() / 2) << false << false;
+    QTest::newRow("pixels cut off, box sized to it") << bitmap.left(bitmap.size() / 2) << true << false;
+    QTest::newRow("header cut off, box sized to it") << bitmap.left(20) << true << false;
+    QTest::newRow("not a bitmap") << QByteArray("GIF89a and then nothing a reader can use") << false << false;
+    QTest::newRow("missing") << QByteArray() << false << false;
+}
+
+// A damaged picture would otherwise paint as a black box, and a broken build
+// would go unnoticed.
+void TestLifecycle::unreadablePictureStops()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, autoSize);
+    QFETCH(bool, readable);
+
+    QVERIFY(m_files.isValid());
+    const QString file = m_files.filePath(QString::fromLatin1(QTest::currentDataTag()) + u".bmp"_s);
+    if (!bytes.isEmpty()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+    QStringList arguments{u"picture"_s, file};
+    if (autoSize)
+        arguments << u"autosize"_s;
+    QProcess process;
+    process.start(QStringLiteral(QUORVEL_DRIVER), arguments);
+    QVERIFY2(process.waitForFinished(60000), "the program ends by itself");
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    const QString message = u"built-in picture %1 cannot be read"_s.arg(file);
+    if (readable) {
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(!errors.contains(u"cannot be read"_s), qPrintable(errors));
+    } else {
+        QVERIFY2(process.exitStatus() == QProcess::CrashExit,
+                 qPrintable(u"the program stops at once, not with status %1"_s.arg(process.exitCode())));
+        QVERIFY2(errors.contains(message), qPrintable(u"expected \"%1\" in: %2"_s.arg(message, errors)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -282,13 +283,34 @@ void Form::start()
     if (ended())
         return;
     // Qt leaves a new window at the screen's corner when no window manager
-    // places it. The frame is known only once the window shows, so the window
-    // is centred by its client area first and by its frame after.
-    const QRect screenArea = screen()->availableGeometry();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screenArea));
+    // places it. A window manager's frame is known only once the window is
+    // first exposed, so the window is centred by its client area first, and
+    // by its frame as soon as that is known: at once where there is none to
+    // wait for, else at the first expose.
+    setGeometry(QRect(centredOnScreen(size()), size()));
     show();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), screenArea).topLeft());
+    move(centredOnScreen(frameGeometry().size()));
+    windowHandle()->installEventFilter(this);
     focusFirstTabStop();
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        watched->removeEventFilter(this);
+        move(centredOnScreen(frameGeometry().size()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A window larger than the screen keeps its top-left corner on it: the caption
+// and the controls nearest that corner stay within reach, where centring
+// would push them off the screen.
+QPoint Form::centredOnScreen(QSize frame) const
+{
+    const QRect area = screen()->availableGeometry();
+    const QPoint centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame, area).topLeft();
+    return {std::max(centred.x(), area.left()), std::max(centred.y(), area.top())};
 }
 
 void Form::messageBox(const QString &prompt)

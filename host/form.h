@@ -58,6 +58,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend int run(Form &form);
@@ -67,6 +68,7 @@ private:
     void stack();
     void chainTabOrder();
     void focusFirstTabStop();
+    QPoint centredOnScreen(QSize frame) const;
     void dispatch(const Handler &handler, qint16 index);
     void report(const Failure &failure);
     Control *find(const QString &key) const;

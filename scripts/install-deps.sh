@@ -7,6 +7,8 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     # A real X display, for running the program without a desktop and for the benchmark.
     xvfb xauth x11-utils
+    # A window manager, to check where the window shows once it has a frame.
+    openbox
     # The benchmark reads the screen back from the X server itself.
     libxcb1-dev
 )

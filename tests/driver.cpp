@@ -3,6 +3,9 @@
 //   driver exit            clicks "Exit" once the window shows
 //   driver close           closes the window once it shows
 //   driver fail T OP       makes operation OP on target T fail from the start
+//   driver place [framed]  prints where the window's frame settles on its
+//                          screen, once shown (and, with framed, once a window
+//                          manager has put a frame around it), then closes it
 //   driver picture FILE [autosize]
 //                          shows a window of one picture box holding FILE,
 //                          paints it and closes it
@@ -12,6 +15,7 @@
 #include "window/project.h"
 
 #include <QPushButton>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +23,18 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+void printPlace(QWidget &window, bool framed)
+{
+    if (!QTest::qWaitForWindowExposed(&window)
+        || (framed && !QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); })))
+        std::fprintf(stderr, "the window never showed%s\n", framed ? " framed" : "");
+    const QRect frame = window.frameGeometry();
+    const QRect screen = window.screen()->availableGeometry();
+    std::printf("frame %d %d %d %d screen %d %d %d %d\n", frame.x(), frame.y(), frame.width(), frame.height(),
+                screen.x(), screen.y(), screen.width(), screen.height());
+    window.close();
+}
 
 int showPicture(const QString &file, bool autoSize)
 {
@@ -61,12 +77,16 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &window, [&] { window.close(); });
     } else if (action == u"fail"_s && arguments.size() == 3) {
         window.failOn(arguments[1], host::Operation(arguments[2].toInt()));
+    } else if (action == u"place"_s) {
+        QTimer::singleShot(0, &window, [&] { printPlace(window, arguments.value(1) == u"framed"_s); });
     } else {
         std::fprintf(stderr,
-                     "usage: driver exit | close | fail TARGET OPERATION | picture FILE [autosize]\n");
+                     "usage: driver exit | close | fail TARGET OPERATION | place [framed]"
+                     " | picture FILE [autosize]\n");
         return 64;
     }
     const int status = host::run(window);
-    std::printf("window %s\n", window.windowHandle() ? "shown" : "never shown");
+    if (action != u"place"_s)
+        std::printf("window %s\n", window.windowHandle() ? "shown" : "never shown");
     return status;
 }

@@ -1,14 +1,20 @@
-// How the program's process ends: "Exit" and closing the window end it with
-// status 0; a failed operation in Load ends it, reported, before the window
-// ever shows; with nowhere to show a window it says so and ends at once; a
-// built-in picture that cannot be read stops it.
+// How the program's process starts and ends: "Exit" and closing the window
+// end it with status 0; a failed operation in Load ends it, reported, before
+// the window ever shows; with nowhere to show a window it says so and ends at
+// once; a built-in picture that cannot be read stops it. And where the window
+// first shows, on screens of several sizes, with and without a window manager.
 #include "host/control.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 using host::Operation;
@@ -24,6 +30,8 @@ private slots:
     void needsGraphicalSession();
     void unreadablePictureStops_data();
     void unreadablePictureStops();
+    void windowShowsCentred_data();
+    void windowShowsCentred();
 
 private:
     QTemporaryDir m_files;
@@ -175,6 +183,148 @@ void TestLifecycle::unreadablePictureStops()
         QVERIFY2(process.exitStatus() == QProcess::CrashExit,
                  qPrintable(u"the program stops at once, not with status %1"_s.arg(process.exitCode())));
         QVERIFY2(errors.contains(message), qPrintable(u"expected \"%1\" in: %2"_s.arg(message, errors)));
+    }
+}
+
+namespace {
+
+// A real X server of the given size on a display of its own choosing, and
+// optionally openbox managing it; both end with the object.
+class XDisplay
+{
+public:
+    XDisplay(QSize size, bool windowManager)
+    {
+        const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
+        if (xvfb.isEmpty()) {
+            m_missing = u"Xvfb is not installed"_s;
+            return;
+        }
+        m_server.start(xvfb,
+                       {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s,
+                        u"%1x%2x24"_s.arg(size.width()).arg(size.height())});
+        if (!m_server.waitForStarted()
+            || !QTest::qWaitFor(
+                [this] { return m_server.canReadLine() || m_server.state() != QProcess::Running; }, 20000)
+            || !m_server.canReadLine()) {
+            m_missing = u"Xvfb did not start: "_s + QString::fromLocal8Bit(m_server.readAllStandardError());
+            return;
+        }
+        m_display = u":"_s + QString::fromLatin1(m_server.readLine().trimmed());
+        if (!windowManager)
+            return;
+        const QString openbox = QStandardPaths::findExecutable(u"openbox"_s);
+        if (openbox.isEmpty()) {
+            m_missing = u"openbox is not installed"_s;
+            return;
+        }
+        m_manager.setProcessEnvironment(environment());
+        m_manager.start(openbox, {});
+        // The window manager announces itself on the root window once it manages it.
+        const auto managing = [this] {
+            QProcess query;
+            query.setProcessEnvironment(environment());
+            query.start(u"xprop"_s, {u"-root"_s, u"_NET_SUPPORTING_WM_CHECK"_s});
+            return query.waitForFinished() && query.readAllStandardOutput().contains("window id");
+        };
+        if (!QTest::qWaitFor(managing, 20000))
+            m_missing = u"openbox did not start"_s;
+    }
+    ~XDisplay()
+    {
+        for (QProcess *process : {&m_manager, &m_server}) {
+            process->terminate();
+            process->waitForFinished();
+        }
+    }
+
+    QString missing() const { return m_missing; }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment result = QProcessEnvironment::systemEnvironment();
+        result.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        result.insert(u"DISPLAY"_s, m_display);
+        return result;
+    }
+
+private:
+    QProcess m_server;
+    QProcess m_manager;
+    QString m_display;
+    QString m_missing;
+};
+
+} // namespace
+
+void TestLifecycle::windowShowsCentred_data()
+{
+    QTest::addColumn<QString>("offscreen"); // the offscreen platform's screens, or empty for a real X server
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("windowManager");
+
+    QTest::newRow("offscreen, desktop-sized") << u"offscreen.json"_s << QSize(1280, 1024) << false;
+    QTest::newRow("offscreen, smaller than the window")
+        << u"offscreen-small.json"_s << QSize(800, 600) << false;
+    QTest::newRow("X, desktop-sized") << QString() << QSize(1280, 1024) << false;
+    QTest::newRow("X, smaller than the window") << QString() << QSize(800, 600) << false;
+    QTest::newRow("X with openbox, desktop-sized") << QString() << QSize(1280, 1024) << true;
+    QTest::newRow("X with openbox, smaller than the window") << QString() << QSize(800, 600) << true;
+}
+
+// The frame, decorations included, is centred on the screen; a window larger
+// than the screen keeps its top-left corner on it, so that nothing at its left
+// or top is out of reach.
+void TestLifecycle::windowShowsCentred()
+{
+    QFETCH(QString, offscreen);
+    QFETCH(QSize, screen);
+    QFETCH(bool, windowManager);
+
+    QProcess process;
+    std::optional<XDisplay> display;
+    QStringList arguments{u"place"_s};
+    if (!offscreen.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s,
+                           u"offscreen:configfile=%1/%2"_s.arg(QStringLiteral(QUORVEL_TESTS), offscreen));
+        process.setProcessEnvironment(environment);
+    } else {
+        display.emplace(screen, windowManager);
+        if (!display->missing().isEmpty())
+            QSKIP(qPrintable(display->missing()));
+        process.setProcessEnvironment(display->environment());
+        if (windowManager)
+            arguments << u"framed"_s;
+    }
+    process.start(QStringLiteral(QUORVEL_DRIVER), arguments);
+    QVERIFY2(process.waitForFinished(60000), "the program ends by itself");
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(errors));
+    const QList<QByteArray> words = process.readAllStandardOutput().simplified().split(' ');
+    QVERIFY2(words.size() == 10 && words[0] == "frame" && words[5] == "screen", qPrintable(errors));
+    const auto rect = [&words](int first) {
+        return QRect(words[first].toInt(), words[first + 1].toInt(), words[first + 2].toInt(),
+                     words[first + 3].toInt());
+    };
+    const QRect frame = rect(1);
+    const QRect area = rect(6);
+    QCOMPARE(area.size(), screen);
+    if (windowManager)
+        QVERIFY2(frame.height() > 522, "the frame has a title bar");
+
+    const QString where = u"frame at %1,%2 size %3x%4 on %5x%6"_s.arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    for (const auto &[start, size, room, axis] :
+         {std::tuple(frame.x(), frame.width(), area.width(), "across"),
+          std::tuple(frame.y(), frame.height(), area.height(), "down")}) {
+        const int centred = std::max(0, (room - size) / 2);
+        QVERIFY2(
+            std::abs(start - centred) <= 1,
+            qPrintable(u"%1: expected it %2 at %3"_s.arg(where, QString::fromLatin1(axis)).arg(centred)));
     }
 }
 

@@ -51,6 +51,13 @@ inline void clickOn(host::Form &form, const QString &key)
     clickAt(form, widget->mapTo(&form, widget->rect().center()));
 }
 
+// A state is given as changes from the start: "-picMenu" hides, "+txtHelp" shows.
+inline void setShown(host::Form &form, const QStringList &changes)
+{
+    for (const QString &change : changes)
+        form.control(change.mid(1)).setVisible(change.startsWith(u'+') ? host::True : host::False);
+}
+
 struct ShownBox
 {
     QString title;

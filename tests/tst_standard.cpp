@@ -32,7 +32,7 @@ private slots:
     void boxButtonsCarryNoPicture();
 
 private:
-    void show(const QStringList &changes);
+    void show(const QStringList &changes) { setShown(*m_window, changes); }
     QString requestToolTip(QPoint point);
 };
 
@@ -53,13 +53,6 @@ QString shownToolTip()
 }
 
 } // namespace
-
-// A state is given as changes from the start: "-picMenu" hides, "+txtHelp" shows.
-void TestStandard::show(const QStringList &changes)
-{
-    for (const QString &change : changes)
-        m_window->control(change.mid(1)).setVisible(change.startsWith(u'+') ? host::True : host::False);
-}
 
 // Every control, each at a place where it is the topmost: only four show a
 // tip. The option buttons lie inside the frame, which has one, and a scroll
@@ -168,42 +161,25 @@ void TestStandard::doubleClickRaisesClick()
     QFETCH(QString, control);
     QFETCH(int, clicks);
 
-    using enum host::Type;
-    host::Form window({.name = u"frmTypes"_s,
-                       .caption = u"Types"_s,
-                       .clientWidth = 6000,
-                       .clientHeight = 3000,
-                       .controls = {
-                           {.name = u"picBox"_s, .type = PictureBox, .width = 1500, .height = 1500},
-                           {.name = u"lblCaption"_s,
-                            .type = Label,
-                            .left = 1800,
-                            .width = 1200,
-                            .height = 300,
-                            .caption = u"Caption"_s},
-                           {.name = u"fraGroup"_s,
-                            .type = Frame,
-                            .left = 3200,
-                            .width = 1500,
-                            .height = 1500,
-                            .caption = u"Group"_s},
-                           {.name = u"optChoice"_s,
-                            .type = OptionButton,
-                            .container = u"fraGroup"_s,
-                            .index = 0,
-                            .left = 120,
-                            .top = 300,
-                            .width = 1200,
-                            .height = 375,
-                            .caption = u"Choice"_s},
-                           {.name = u"cmdButton"_s,
-                            .type = CommandButton,
-                            .left = 1800,
-                            .top = 1800,
-                            .width = 1200,
-                            .height = 495,
-                            .caption = u"Button"_s},
-                       }});
+    host::FormDescription types{
+        .name = u"frmTypes"_s, .caption = u"Types"_s, .clientWidth = 6000, .clientHeight = 3000};
+    const auto add = [&types](const char *name, host::Type type, QRect twips, const char *container = "") {
+        types.controls.append({.name = QString::fromLatin1(name),
+                               .type = type,
+                               .container = QString::fromLatin1(container),
+                               .index = container[0] ? 0 : -1,
+                               .left = twips.x(),
+                               .top = twips.y(),
+                               .width = twips.width(),
+                               .height = twips.height(),
+                               .caption = QString::fromLatin1(name)});
+    };
+    add("picBox", host::Type::PictureBox, {0, 0, 1500, 1500});
+    add("lblCaption", host::Type::Label, {1800, 0, 1200, 300});
+    add("fraGroup", host::Type::Frame, {3200, 0, 1500, 1500});
+    add("optChoice", host::Type::OptionButton, {120, 300, 1200, 375}, "fraGroup");
+    add("cmdButton", host::Type::CommandButton, {1800, 1800, 1200, 495});
+    host::Form window(types);
     QMap<QString, int> counted;
     for (const QString &name : {u"picBox"_s, u"lblCaption"_s, u"optChoice"_s, u"cmdButton"_s})
         window.bind(name, host::Event::Click, [&counted, name](qint16) { ++counted[name]; });

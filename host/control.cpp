@@ -1,6 +1,6 @@
 #include "control.h"
 
-#include "form.h"
+#include "faults.h"
 #include "widgets.h"
 
 #include <QTimer>
@@ -37,9 +37,8 @@ QString Failure::message() const
     return u"%1 %2 failed"_s.arg(operationName(operation), target);
 }
 
-Control::Control(Form &form, const ControlDescription &description, QObject *object, int inset)
-    : m_form(form)
-    , m_name(description.name)
+Control::Control(const ControlDescription &description, QObject *object, int inset)
+    : m_name(description.name)
     , m_index(description.index)
     , m_type(description.type)
     , m_object(object)
@@ -55,12 +54,12 @@ QString Control::key() const
 
 QWidget *Control::widget() const
 {
-    return qobject_cast<QWidget *>(m_object);
+    return m_type == Type::Timer ? nullptr : static_cast<QWidget *>(m_object);
 }
 
 void Control::check(Operation operation, bool supported) const
 {
-    m_form.check(key(), operation);
+    FaultPlan::check(key(), operation);
     if (!supported)
         throw Failure{key(), operation};
 }

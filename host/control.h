@@ -12,8 +12,6 @@ class QWidget;
 
 namespace host {
 
-class Form;
-
 // The runtime's boolean: True is all bits set, so Not of one gives the other.
 using Boolean = qint16;
 inline constexpr Boolean True = -1;
@@ -40,6 +38,9 @@ enum class Operation {
 
 QString operationName(Operation operation);
 
+// What a failure names the message box by: it belongs to no control.
+inline const QString messageBoxName = QStringLiteral("MsgBox");
+
 struct Failure
 {
     QString target; // a control's name, "frmHelp(3)" style for array elements
@@ -53,7 +54,7 @@ class Control
 public:
     // The inset is what lies between the container's outer and inner corner,
     // in pixels: a picture box's border.
-    Control(Form &form, const ControlDescription &description, QObject *object, int inset);
+    Control(const ControlDescription &description, QObject *object, int inset);
 
     QString key() const; // the name, with the index of an array element
     const QString &name() const { return m_name; }
@@ -78,7 +79,6 @@ private:
     void check(Operation operation, bool supported) const;
     void place();
 
-    Form &m_form;
     QString m_name;
     int m_index;
     Type m_type;

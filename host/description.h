@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,11 +33,16 @@ struct ControlDescription
     int index = -1; // element of a control array, or -1
 
     // Place and size, measured from the container's inner top-left corner.
-    // A line stores its two end points here instead: X1, Y1, X2, Y2.
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
+    // A line has no box: it runs from one end point to the other, measured
+    // the same way.
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
     int tabIndex = -1; // -1: no tab position (a timer or a line)
 
     QString caption;
@@ -66,6 +72,11 @@ inline constexpr int twipsPerPixel = 15;
 inline int toPixels(double twips)
 {
     return qRound(twips / twipsPerPixel);
+}
+
+inline QPoint toPixels(int x, int y)
+{
+    return {toPixels(x), toPixels(y)};
 }
 
 } // namespace host

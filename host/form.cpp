@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "faults.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -52,9 +53,9 @@ bool windowless(Type type)
 // title is passed explicitly: left empty, one of X's two title properties
 // would stay blank. Qt's style may put a picture on a standard button; the
 // runtime's buttons carry none.
-void showBox(QMessageBox::Icon icon, const QString &text, QWidget *parent)
+void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, QWidget *parent)
 {
-    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -62,8 +63,8 @@ void showBox(QMessageBox::Icon icon, const QString &text, QWidget *parent)
 
 } // namespace
 
-Form::Form(const FormDescription &description)
-    : m_name(description.name)
+Form::Form(const FormDescription &description, const QString &applicationTitle)
+    : m_applicationTitle(applicationTitle)
 {
     substituteFonts();
     setObjectName(description.name);
@@ -89,7 +90,7 @@ Control *Form::find(const QString &key) const
 Control &Form::control(const QString &name, int index)
 {
     const QString key = controlKey(name, index);
-    check(key, Operation::GetControl);
+    FaultPlan::check(key, Operation::GetControl);
     Control *found = find(key);
     if (!found)
         throw Failure{key, Operation::GetControl};
@@ -98,58 +99,51 @@ Control &Form::control(const QString &name, int index)
 
 void Form::build(const ControlDescription &description)
 {
-    QWidget *parent = this;
-    int inset = 0;
-    if (!description.container.isEmpty()) {
-        const Control *container = find(description.container);
-        Q_ASSERT_X(container, "Form::build", "a container is stored before what it holds");
-        parent = container->widget();
-        if (container->type() == Type::PictureBox)
-            inset = PictureBox::border;
-    }
-
     QObject *object = nullptr;
+    int inset = 0;
     if (description.type == Type::Timer) {
-        auto *timer = new QTimer(this);
-        // A coarse timer may move single ticks by a twentieth of the interval,
-        // which shows in a blink.
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(description.interval);
-        timer->start();
-        object = timer;
+        object = makeTimer(description);
     } else {
-        QWidget *widget = makeWidget(description, parent);
+        QWidget *parent = this;
+        if (!description.container.isEmpty()) {
+            const Control *container = find(description.container);
+            Q_ASSERT_X(container, "Form::build", "a container is stored before what it holds");
+            parent = container->widget();
+            if (container->type() == Type::PictureBox)
+                inset = PictureBox::border;
+        }
+        QWidget *widget = makeWidget(description, parent, QPoint(inset, inset));
         widget->setToolTip(description.toolTip);
         new StandardEvents(description.type, widget);
         if (description.font)
             widget->setFont(toQFont(*description.font));
-        if (description.type == Type::Line) {
-            const int x1 = toPixels(std::min(description.left, description.width));
-            const int x2 = toPixels(std::max(description.left, description.width));
-            const int y1 = toPixels(std::min(description.top, description.height));
-            const int y2 = toPixels(std::max(description.top, description.height));
-            widget->setGeometry(inset + x1, inset + y1, x2 - x1 + 1, y2 - y1 + 1);
-        } else {
-            QSize size(toPixels(description.width), toPixels(description.height));
-            if (auto *picture = qobject_cast<PictureBox *>(widget);
-                picture && description.autoSize && picture->pictureSize().isValid())
-                size = picture->pictureSize() + QSize(2, 2) * PictureBox::border;
-            widget->setGeometry(inset + toPixels(description.left), inset + toPixels(description.top),
-                                size.width(), size.height());
-        }
         if (!description.visible)
             widget->hide();
         object = widget;
     }
     object->setObjectName(controlKey(description.name, description.index));
-    m_controls.push_back(std::make_unique<Control>(*this, description, object, inset));
+    m_controls.push_back(std::make_unique<Control>(description, object, inset));
     if (description.tabIndex >= 0 && m_controls.back()->widget()
         && (m_controls.back()->widget()->focusPolicy() & Qt::TabFocus))
         m_tabStops.emplace_back(m_controls.back().get(), description.tabIndex);
 }
 
-QWidget *Form::makeWidget(const ControlDescription &description, QWidget *parent)
+QTimer *Form::makeTimer(const ControlDescription &description)
 {
+    auto *timer = new QTimer(this);
+    // A coarse timer may move single ticks by a twentieth of the interval,
+    // which shows in a blink.
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(description.interval);
+    timer->start();
+    return timer;
+}
+
+// The corner is the container's inner top-left corner, in its own pixels.
+QWidget *Form::makeWidget(const ControlDescription &description, QWidget *parent, QPoint corner)
+{
+    QWidget *widget = nullptr;
+    QSize size(toPixels(description.width), toPixels(description.height));
     switch (description.type) {
     case Type::TextBox: {
         auto *box = new TextBox(parent);
@@ -161,18 +155,23 @@ QWidget *Form::makeWidget(const ControlDescription &description, QWidget *parent
             colours.setColor(QPalette::Base, toQColor(*description.backColor));
             box->setPalette(colours);
         }
-        return box;
+        widget = box;
+        break;
     }
     case Type::CommandButton: {
         auto *button = new QPushButton(description.caption, parent);
         // A focused button answers Enter as well as Space, as the runtime's do.
         button->setAutoDefault(true);
-        return button;
+        widget = button;
+        break;
     }
     case Type::PictureBox: {
         auto *box = new PictureBox(parent);
         box->setPictureSource(description.content);
-        return box;
+        if (description.autoSize && box->pictureSize().isValid())
+            size = box->pictureSize() + QSize(2, 2) * PictureBox::border;
+        widget = box;
+        break;
     }
     case Type::Label: {
         auto *label = new LabelControl(parent);
@@ -186,14 +185,20 @@ QWidget *Form::makeWidget(const ControlDescription &description, QWidget *parent
             colours.setColor(QPalette::WindowText, toQColor(*description.foreColor));
             label->setPalette(colours);
         }
-        return label;
+        widget = label;
+        break;
     }
-    case Type::Line: return new LineControl(parent, toQColor(description.foreColor.value_or(0)));
-    case Type::Frame: return new QGroupBox(description.caption, parent);
-    case Type::OptionButton: return new OptionButton(description.caption, parent);
-    case Type::Timer: break;
+    case Type::Line:
+        return new LineControl(parent,
+                               QLine(corner + toPixels(description.x1, description.y1),
+                                     corner + toPixels(description.x2, description.y2)),
+                               toQColor(description.foreColor.value_or(0)));
+    case Type::Frame: widget = new QGroupBox(description.caption, parent); break;
+    case Type::OptionButton: widget = new OptionButton(description.caption, parent); break;
+    case Type::Timer: Q_UNREACHABLE();
     }
-    Q_UNREACHABLE();
+    widget->setGeometry(QRect(corner + toPixels(description.left, description.top), size));
+    return widget;
 }
 
 // Among siblings the control stored first lies on top, and labels and lines
@@ -238,7 +243,7 @@ void Form::focusFirstTabStop()
 void Form::bind(const QString &source, Event event, const Handler &handler)
 {
     if (event == Event::Load) {
-        Q_ASSERT(source == m_name);
+        Q_ASSERT(source == objectName());
         m_load = handler;
         return;
     }
@@ -247,19 +252,27 @@ void Form::bind(const QString &source, Event event, const Handler &handler)
         if (control->name() != source)
             continue;
         bound = true;
+        if ((event == Event::Timer) != (control->type() == Type::Timer))
+            qFatal("%s raises no such event", qPrintable(source));
         const auto index = static_cast<qint16>(control->index());
         const auto deliver = [this, handler, index] { dispatch(handler, index); };
         QObject *object = control->object();
-        if (event == Event::Timer)
-            connect(qobject_cast<QTimer *>(object), &QTimer::timeout, this, deliver);
-        else if (auto *button = qobject_cast<QAbstractButton *>(object))
-            connect(button, &QAbstractButton::clicked, this, deliver);
-        else if (auto *picture = qobject_cast<PictureBox *>(object))
-            connect(picture, &PictureBox::clicked, this, deliver);
-        else if (auto *label = qobject_cast<LabelControl *>(object))
-            connect(label, &LabelControl::clicked, this, deliver);
-        else
-            qFatal("%s raises no such event", qPrintable(source));
+        switch (control->type()) {
+        case Type::Timer: connect(static_cast<QTimer *>(object), &QTimer::timeout, this, deliver); break;
+        case Type::CommandButton:
+        case Type::OptionButton:
+            connect(static_cast<QAbstractButton *>(object), &QAbstractButton::clicked, this, deliver);
+            break;
+        case Type::PictureBox:
+            connect(static_cast<PictureBox *>(object), &PictureBox::clicked, this, deliver);
+            break;
+        case Type::Label:
+            connect(static_cast<LabelControl *>(object), &LabelControl::clicked, this, deliver);
+            break;
+        case Type::TextBox:
+        case Type::Line:
+        case Type::Frame: qFatal("%s raises no such event", qPrintable(source));
+        }
     }
     if (!bound)
         qFatal("no control named %s", qPrintable(source));
@@ -267,8 +280,6 @@ void Form::bind(const QString &source, Event event, const Handler &handler)
 
 void Form::dispatch(const Handler &handler, qint16 index)
 {
-    if (ended())
-        return;
     try {
         handler(index);
     } catch (const Failure &failure) {
@@ -315,17 +326,16 @@ QPoint Form::centredOnScreen(QSize frame) const
 
 void Form::messageBox(const QString &prompt)
 {
-    check(messageBoxTarget(), Operation::ShowMessage);
-    showBox(QMessageBox::NoIcon, prompt, this);
+    FaultPlan::check(messageBoxName, Operation::ShowMessage);
+    showBox(QMessageBox::NoIcon, m_applicationTitle, prompt, this);
 }
 
 // The standard error report: show which operation failed, then end.
 void Form::report(const Failure &failure)
 {
-    m_reported = failure;
     const QString text = u"Run-time error: %1."_s.arg(failure.message());
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    showBox(QMessageBox::Critical, text, isVisible() ? this : nullptr);
+    showBox(QMessageBox::Critical, m_applicationTitle, text, isVisible() ? this : nullptr);
     endProgram(1);
 }
 
@@ -335,8 +345,8 @@ void Form::endProgram(int status)
         return;
     m_exitStatus = status;
     for (const auto &control : m_controls)
-        if (auto *timer = qobject_cast<QTimer *>(control->object()))
-            timer->stop();
+        if (control->type() == Type::Timer)
+            static_cast<QTimer *>(control->object())->stop();
     hide();
     if (m_inEventLoop)
         QCoreApplication::exit(status);
@@ -347,17 +357,6 @@ void Form::closeEvent(QCloseEvent *event)
 {
     event->accept();
     endProgram(0);
-}
-
-void Form::failOn(const QString &target, Operation operation)
-{
-    m_failing.emplace_back(target, operation);
-}
-
-void Form::check(const QString &target, Operation operation) const
-{
-    if (std::find(m_failing.begin(), m_failing.end(), std::pair(target, operation)) != m_failing.end())
-        throw Failure{target, operation};
 }
 
 int run(Form &form)

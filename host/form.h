@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+class QTimer;
+
 namespace host {
 
 enum class Event { Load, Click, Timer };
@@ -26,10 +28,10 @@ public:
     // other source it is -1.
     using Handler = std::function<void(qint16 index)>;
 
-    explicit Form(const FormDescription &description);
+    // Message boxes bear the application title, not the window's caption.
+    Form(const FormDescription &description, const QString &applicationTitle);
     ~Form() override;
 
-    const QString &formName() const { return m_name; }
     Control &control(const QString &name, int index = -1);
     const std::vector<std::unique_ptr<Control>> &controls() const { return m_controls; }
 
@@ -48,14 +50,6 @@ public:
     bool ended() const { return m_exitStatus.has_value(); }
     int exitStatus() const { return m_exitStatus.value_or(0); }
 
-    // Makes every later attempt of the operation on the target fail, so that
-    // each failure path can be shown.
-    void failOn(const QString &target, Operation operation);
-    void check(const QString &target, Operation operation) const;
-    const std::optional<Failure> &reportedFailure() const { return m_reported; }
-
-    static QString messageBoxTarget() { return QStringLiteral("MsgBox"); }
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,7 +58,8 @@ private:
     friend int run(Form &form);
 
     void build(const ControlDescription &description);
-    QWidget *makeWidget(const ControlDescription &description, QWidget *parent);
+    QTimer *makeTimer(const ControlDescription &description);
+    QWidget *makeWidget(const ControlDescription &description, QWidget *parent, QPoint corner);
     void stack();
     void chainTabOrder();
     void focusFirstTabStop();
@@ -73,12 +68,10 @@ private:
     void report(const Failure &failure);
     Control *find(const QString &key) const;
 
-    QString m_name;
+    QString m_applicationTitle;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<std::pair<Control *, int>> m_tabStops; // with their tab positions
     Handler m_load;
-    std::vector<std::pair<QString, Operation>> m_failing;
-    std::optional<Failure> m_reported;
     std::optional<int> m_exitStatus;
     bool m_inEventLoop = false;
 };

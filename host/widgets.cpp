@@ -248,16 +248,21 @@ void LabelControl::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
-LineControl::LineControl(QWidget *parent, QColor color)
+LineControl::LineControl(QWidget *parent, QLine ends, QColor color)
     : QWidget(parent)
     , m_color(color)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QRect box = QRect(ends.p1(), ends.p2()).normalized();
+    setGeometry(box);
+    m_ends = ends.translated(-box.topLeft());
 }
 
 void LineControl::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), m_color);
+    QPainter painter(this);
+    painter.setPen(m_color);
+    painter.drawLine(m_ends);
 }
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent)

@@ -123,17 +123,19 @@ private:
 };
 
 // A line lies on its container's surface and takes no clicks: they go to
-// whatever is beneath it.
+// whatever is beneath it. It covers the box between its end points, both
+// drawn, given in its container's pixels.
 class LineControl : public QWidget
 {
     Q_OBJECT
 public:
-    LineControl(QWidget *parent, QColor color);
+    LineControl(QWidget *parent, QLine ends, QColor color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QLine m_ends; // in the line's own pixels
     QColor m_color;
 };
 

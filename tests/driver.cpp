@@ -47,7 +47,8 @@ int showPicture(const QString &file, bool autoSize)
                                      .width = 1500,
                                      .height = 1500,
                                      .autoSize = autoSize,
-                                     .content = file}}});
+                                     .content = file}}},
+                      applicationTitle());
     QTimer::singleShot(0, &window, [&] {
         if (QTest::qWaitForWindowExposed(&window))
             window.repaint();
@@ -69,6 +70,7 @@ int main(int argc, char *argv[])
     if (action == u"picture"_s && arguments.size() >= 2)
         return showPicture(arguments[1], arguments.value(2) == u"autosize"_s);
 
+    host::FaultPlan faults;
     FrmHelp window;
     support::BoxAnswerer answerer;
     if (action == u"exit"_s) {
@@ -76,7 +78,7 @@ int main(int argc, char *argv[])
     } else if (action == u"close"_s) {
         QTimer::singleShot(0, &window, [&] { window.close(); });
     } else if (action == u"fail"_s && arguments.size() == 3) {
-        window.failOn(arguments[1], host::Operation(arguments[2].toInt()));
+        faults.failOn(arguments[1], host::Operation(arguments[2].toInt()));
     } else if (action == u"place"_s) {
         QTimer::singleShot(0, &window, [&] { printPlace(window, arguments.value(1) == u"framed"_s); });
     } else {

@@ -1,7 +1,9 @@
 // Shared by the window's tests: finding controls, clicking at places given in
-// twips, and answering the modal boxes that handlers open.
+// twips, holding the timer's ticks back, answering the modal boxes that
+// handlers open and checking the standard error report.
 #pragma once
 
+#include "host/faults.h"
 #include "host/form.h"
 #include "window/frmhelp.h"
 #include "window/project.h"
@@ -9,9 +11,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -51,12 +53,63 @@ inline void clickOn(host::Form &form, const QString &key)
     clickAt(form, widget->mapTo(&form, widget->rect().center()));
 }
 
-// A state is given as changes from the start: "-picMenu" hides, "+txtHelp" shows.
+// Changes the own Visible of controls: "-picMenu" hides, "+txtHelp" shows.
 inline void setShown(host::Form &form, const QStringList &changes)
 {
     for (const QString &change : changes)
         form.control(change.mid(1)).setVisible(change.startsWith(u'+') ? host::True : host::False);
 }
+
+// The own Visible of every control that has one, in stored order.
+inline QList<bool> ownVisibility(const host::Form &form)
+{
+    QList<bool> result;
+    for (const auto &control : form.controls())
+        if (control->widget())
+            result << !control->widget()->isHidden();
+    return result;
+}
+
+// Holds the window's timer still: it runs as the window set it, but its ticks
+// are held back until the test delivers one, so that no check depends on how
+// soon the machine gets to it. Owned by the timer.
+class FrozenClock : public QObject
+{
+public:
+    explicit FrozenClock(host::Form &form)
+        : QObject(form.findChild<QTimer *>(u"Timer1"_s))
+        , m_timer(static_cast<QTimer *>(parent()))
+    {
+        m_timer->installEventFilter(this);
+    }
+
+    // One tick of the timer's own, as the event loop would deliver it; a
+    // stopped timer gives none.
+    void tick()
+    {
+        if (!m_timer->isActive())
+            return;
+        m_delivering = true;
+        QTimerEvent event(m_timer->timerId());
+        QCoreApplication::sendEvent(m_timer, &event);
+        m_delivering = false;
+    }
+
+    // Lets the real ticks through from now on.
+    void thaw() { m_timer->removeEventFilter(this); }
+
+    QTimer *timer() const { return m_timer; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::Timer && !m_delivering;
+    }
+
+private:
+    QTimer *m_timer;
+    bool m_delivering = false;
+};
 
 struct ShownBox
 {
@@ -98,7 +151,45 @@ private:
     QTimer m_timer;
 };
 
-// A fresh window for every test function, started as the program starts it.
+// What is wrong with the standard error report for the failed operation, or
+// nothing: one box, and only one, with the error icon and an OK button alone
+// under the application title, naming the operation and the control; then the
+// program has ended with status 1.
+inline QString errorReportFaults(const host::Form &form, const BoxAnswerer &answerer, const QString &target,
+                                 host::Operation operation)
+{
+    QStringList found;
+    if (answerer.boxes.size() != 1)
+        return u"%1 message boxes shown, expected the error report alone"_s.arg(answerer.boxes.size());
+    const ShownBox &box = answerer.boxes.first();
+    const QString text = u"Run-time error: %1."_s.arg(host::Failure{target, operation}.message());
+    if (box.text != text)
+        found << u"the report reads \"%1\", expected \"%2\""_s.arg(box.text, text);
+    if (box.title != u"Quorvel"_s)
+        found << u"the report is titled \"%1\", expected \"Quorvel\""_s.arg(box.title);
+    if (box.icon != QMessageBox::Critical)
+        found << u"the report shows icon %1, expected the error icon"_s.arg(int(box.icon));
+    if (!box.okOnly)
+        found << u"the report has %1 buttons, expected OK alone"_s.arg(box.buttons);
+    if (!form.ended())
+        found << u"the program did not end"_s;
+    else if (form.exitStatus() != 1)
+        found << u"the program ended with status %1, expected 1"_s.arg(form.exitStatus());
+    return found.join(u"; "_s);
+}
+
+// The top-level widgets that still exist, by object name and class.
+inline QString survivingWindows()
+{
+    QStringList found;
+    for (const QWidget *widget : QApplication::topLevelWidgets())
+        found << u"%1 (%2)"_s.arg(widget->objectName(),
+                                  QString::fromLatin1(widget->metaObject()->className()));
+    return found.join(u", "_s);
+}
+
+// A fresh window for every test function, started as the program starts it,
+// with its timer frozen and an empty fault plan.
 class WindowTest : public QObject
 {
     Q_OBJECT
@@ -107,16 +198,26 @@ protected slots:
     void initTestCase() { applyProjectRecords(); }
     void init()
     {
+        m_faults = std::make_unique<host::FaultPlan>();
         m_window = std::make_unique<FrmHelp>();
+        m_clock = new FrozenClock(*m_window);
         m_window->start();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        m_faults.reset();
+        const QString left = survivingWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(u"no window outlives its test, yet left: "_s + left));
+    }
 
 protected:
     QWidget *widget(const QString &key) const { return m_window->findChild<QWidget *>(key); }
 
+    std::unique_ptr<host::FaultPlan> m_faults;
     std::unique_ptr<FrmHelp> m_window;
+    FrozenClock *m_clock = nullptr;
 };
 
 } // namespace support

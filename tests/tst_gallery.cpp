@@ -183,7 +183,7 @@ void TestGallery::transitions()
     QVERIFY2(widget(u"cmdViewGallereyCode"_s)->isVisibleTo(m_window.get()) == gallery,
              "View Code shows and hides with the gallery");
     QVERIFY2(!widget(u"picMenu"_s)->isHidden() == startScreen, "the start screen stays as it was");
-    QVERIFY(!m_window->reportedFailure());
+    QVERIFY2(!m_window->ended(), "no failure reached the error report");
 }
 
 // The button sits on the gallery: its click must not also count as one on the
@@ -255,7 +255,7 @@ void TestGallery::codeNeverShowsWithoutGallery()
         }
     }
     QVERIFY2(codeSeen > 0, "some sequence shows the complete code, or the walk proves nothing");
-    QVERIFY(!m_window->reportedFailure());
+    QVERIFY2(!m_window->ended(), "no failure reached the error report");
 }
 
 void TestGallery::completeCode_data()
@@ -567,21 +567,12 @@ void TestGallery::failureWhileToggling()
 
     m_window->control(u"picMenu"_s).setVisible(host::False);
     setState(from);
-    m_window->failOn(target, operation);
+    m_faults->failOn(target, operation);
     BoxAnswerer answerer;
     click(place);
 
-    QVERIFY2(m_window->reportedFailure(), "the failure reached the error report");
-    QCOMPARE(m_window->reportedFailure()->target, target);
-    QCOMPARE(m_window->reportedFailure()->operation, operation);
-    QCOMPARE(answerer.boxes.size(), 1);
-    const ShownBox &box = answerer.boxes.first();
-    QCOMPARE(box.title, u"Quorvel"_s);
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QVERIFY2(box.text.contains(m_window->reportedFailure()->message()),
-             qPrintable(u"the report names the operation and the control: %1"_s.arg(box.text)));
-    QVERIFY(m_window->ended());
-    QCOMPARE(m_window->exitStatus(), 1);
+    const QString report = errorReportFaults(*m_window, answerer, target, operation);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
 
     const bool gallery = !widget(u"picGallery"_s)->isHidden();
     const bool code = !widget(u"txtAnswer"_s)->isHidden();

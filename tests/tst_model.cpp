@@ -8,6 +8,7 @@
 // shortest one that still fails, step by step, so that it can be replayed.
 //
 // To replay a printed session: QUORVEL_MODEL_REPLAY="click 30,240; tab; space" tst_model
+#include "oracle.h"
 #include "support.h"
 #include "window/frmhelp.h"
 #include "window/project.h"
@@ -17,92 +18,20 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
-#include <QTimerEvent>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
+
+using namespace oracle;
 
 constexpr int twipsPerPixel = 15;
 constexpr int pictureBorder = 2; // pixels between a picture box's edge and its children's corner
 constexpr QSize clientArea(13080 / twipsPerPixel, 7830 / twipsPerPixel);
 constexpr int tabPositions = 25;
-constexpr quint32 white = 0x00FFFFFF;
-constexpr quint32 yellow = 0x0000FFFF;
-
-enum class Kind { TextBox, Button, Option, Picture, Label, Line, Frame };
-
-struct Place
-{
-    QString key;
-    Kind kind;
-    QString container; // empty: the window's client area
-    QRect twips; // after start-up, from the container's inner corner
-    int tab; // -1: no tab position
-};
-
-// In stored order, which among siblings is also the stacking order, topmost
-// first; labels and lines lie on their container's surface beneath every
-// windowed sibling. The timer has no place.
-const QList<Place> &places()
-{
-    static const QList<Place> all{
-        {u"txtLesson"_s, Kind::TextBox, {}, {6960, 4410, 5115, 1635}, 24},
-        {u"txtConfig"_s, Kind::TextBox, {}, {10275, 6075, 2745, 1770}, 23},
-        {u"txtHelp"_s, Kind::TextBox, {}, {6990, 135, 4095, 1890}, 22},
-        {u"cmdHelp"_s, Kind::Button, {}, {11160, 135, 1215, 495}, 20},
-        {u"cmdMenu"_s, Kind::Button, {}, {11160, 750, 1215, 495}, 5},
-        {u"Command4"_s, Kind::Button, {}, {11760, 5640, 1095, 375}, 4},
-        {u"picMenu"_s, Kind::Picture, {}, {285, 120, 9735, 7095}, 6},
-        {u"Line1"_s, Kind::Line, u"picMenu"_s, {165, 3540, 1035, 15}, -1},
-        {u"lblMenu"_s, Kind::Label, u"picMenu"_s, {90, 3330, 1215, 315}, 13},
-        {u"cmdGallery"_s, Kind::Button, {}, {11175, 1350, 1215, 495}, 18},
-        {u"txtAnswer"_s, Kind::TextBox, {}, {285, 3345, 10695, 4095}, 17},
-        {u"picGallery"_s, Kind::Picture, {}, {285, 120, 10815, 3255}, 16},
-        {u"cmdViewGallereyCode"_s, Kind::Button, u"picGallery"_s, {8295, 330, 1350, 495}, 19},
-        {u"cmdConfig"_s, Kind::Button, {}, {9000, 6120, 1215, 495}, 15},
-        {u"Picture1"_s, Kind::Picture, {}, {120, 120, 4230, 3630}, 14},
-        {u"Frame1"_s, Kind::Frame, {}, {5325, 4350, 1620, 1680}, 7},
-        {u"optSnip(3)"_s, Kind::Option, u"Frame1"_s, {120, 1230, 1215, 375}, 11},
-        {u"optSnip(2)"_s, Kind::Option, u"Frame1"_s, {135, 885, 1215, 375}, 10},
-        {u"optSnip(1)"_s, Kind::Option, u"Frame1"_s, {120, 540, 1215, 375}, 9},
-        {u"optSnip(0)"_s, Kind::Option, u"Frame1"_s, {120, 240, 1215, 375}, 8},
-        {u"Command3"_s, Kind::Button, {}, {6960, 4020, 1095, 375}, 3},
-        {u"Command2"_s, Kind::Button, {}, {4560, 3240, 1695, 375}, 2},
-        {u"cmdRun"_s, Kind::Button, {}, {3465, 5970, 1695, 375}, 1},
-        {u"txtCode"_s, Kind::TextBox, {}, {330, 4320, 4935, 1575}, 0},
-        {u"Label1"_s, Kind::Label, {}, {11445, 2265, 720, 240}, 21},
-        {u"Label2"_s, Kind::Label, {}, {375, 4065, 1575, 255}, 12},
-    };
-    return all;
-}
-
-const Place &place(const QString &key)
-{
-    for (const Place &candidate : places())
-        if (candidate.key == key)
-            return candidate;
-    qFatal("no place for %s", qPrintable(key));
-}
-
-// The controls that handlers show and hide, each hidden at start but the
-// start screen.
-const QStringList toggled{u"picMenu"_s,   u"picGallery"_s, u"txtAnswer"_s, u"txtHelp"_s,
-                          u"txtConfig"_s, u"txtLesson"_s,  u"Picture1"_s};
-
-const QStringList snippets{
-    u"TEXT(\"Hello\");"_s,
-    u"$a1=3;\r\nBEGIN_TEXT\r\n Value is \\($a1\\);\r\nEND_TEXT"_s,
-    u"$num1 = Real(3);\r\n$num2 = Real(4);\r\nBEGIN_TEXT\r\nThe value of num1 = \\( $num1 \\);\r\nEND_TEXT"_s,
-    u"sample4"_s,
-};
-
-const QStringList outputs{u"Hello"_s, u"Value is 3"_s, u"The value of num1 = 3"_s, u"syntax error"_s};
 
 // What the learner types (no Space or Enter, which would press a focused
 // button) and what the clipboard may hold, with LF or CR LF line ends.
@@ -201,7 +130,7 @@ QString script(const QList<Step> &steps)
 class Model
 {
 public:
-    QHash<QString, bool> shown{{u"picMenu"_s, true}};
+    QHash<QString, bool> shown; // the own Visible of each control changed since the start
     qint16 snippetIndex = 1;
     QString code; // CR LF line ends, as the window's code reads it
     // What txtCode has held since a handler last wrote it, oldest first, and
@@ -224,7 +153,7 @@ public:
         boxes = shownBoxes;
     }
 
-    bool visible(const QString &key) const { return shown.value(key, !toggled.contains(key)); }
+    bool visible(const QString &key) const { return shown.value(key, place(key).visible); }
 
     bool shownInWindow(const QString &key) const
     {
@@ -426,15 +355,11 @@ public:
     {
         m_window.reset();
         m_window = std::make_unique<FrmHelp>();
+        // Real ticks would race the steps: a tick step delivers one.
+        m_clock = new support::FrozenClock(*m_window);
         m_window->start();
         if (!QTest::qWaitForWindowActive(m_window.get()))
             return {u"the window never became active"_s};
-        // Real ticks would race the steps: the test takes over the clock, and
-        // a tick step delivers the timer's own event.
-        m_timer = m_window->findChild<QTimer *>(u"Timer1"_s);
-        if (!m_timer)
-            return {u"the window has no timer"_s};
-        m_timer->setInterval(24h);
         return differences();
     }
 
@@ -488,8 +413,7 @@ public:
             break;
         }
         case Step::Tick: {
-            QTimerEvent tick(m_timer->timerId());
-            QCoreApplication::sendEvent(m_timer, &tick);
+            m_clock->tick();
             m_model.tick();
             break;
         }
@@ -616,7 +540,7 @@ private:
 
     support::BoxAnswerer m_answerer;
     std::unique_ptr<FrmHelp> m_window;
-    QTimer *m_timer = nullptr;
+    support::FrozenClock *m_clock = nullptr;
     Model m_model;
 };
 
@@ -751,6 +675,11 @@ class TestModel : public QObject
 
 private slots:
     void initTestCase() { applyProjectRecords(); }
+    void cleanup()
+    {
+        const QString left = support::survivingWindows();
+        QVERIFY2(left.isEmpty(), qPrintable(u"no window outlives its test, yet left: "_s + left));
+    }
     void sessionsFollowModel_data();
     void sessionsFollowModel();
 };

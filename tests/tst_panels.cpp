@@ -3,6 +3,7 @@
 // video still ("View Help Video"). Their built-in content, their look, the
 // toggle and its independence, and where clicks and keys land while they or
 // the panels around them show.
+#include "oracle.h"
 #include "support.h"
 #include "window/frmhelp.h"
 #include "window/project.h"
@@ -131,8 +132,6 @@ QString firstDifference(const QString &actual, const QString &expected)
 // What one panel's button may change, and what it must leave alone: the own
 // Visible of every control that some button shows or hides, the snippet
 // chosen, the code window, and whether the program still runs.
-const QStringList toggledControls = {u"txtLesson"_s,  u"txtConfig"_s, u"txtHelp"_s, u"picMenu"_s,
-                                     u"picGallery"_s, u"txtAnswer"_s, u"Picture1"_s};
 
 struct Snapshot
 {
@@ -163,7 +162,7 @@ struct Snapshot
                 result.shown.removeAll(key);
         }
         QStringList ordered;
-        for (const QString &key : toggledControls)
+        for (const QString &key : oracle::toggled)
             if (result.shown.contains(key))
                 ordered << key;
         result.shown = ordered;
@@ -204,20 +203,13 @@ private:
         QWidget *own = widget(key);
         return own->mapTo(m_window.get(), own->rect().center());
     }
-    void apply(const QStringList &changes);
     Snapshot snapshot() const;
 };
-
-void TestPanels::apply(const QStringList &changes)
-{
-    for (const QString &change : changes)
-        m_window->control(change.mid(1)).setVisible(change.startsWith(u'+') ? host::True : host::False);
-}
 
 Snapshot TestPanels::snapshot() const
 {
     Snapshot state;
-    for (const QString &key : toggledControls)
+    for (const QString &key : oracle::toggled)
         if (!widget(key)->isHidden())
             state.shown << key;
     state.snippetIndex = m_window->snippetIndex;
@@ -337,7 +329,7 @@ void TestPanels::videoStill()
     QCOMPARE(video->size(), QSize(282, 242));
     QCOMPARE(video->size() * 15, QSize(4230, 3630));
 
-    apply({u"-picMenu"_s});
+    setShown(*m_window, {u"-picMenu"_s});
     m_window->Command2_Click();
     const QImage seen = m_window->grab(video->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(seen.size(), QSize(282, 242));
@@ -403,7 +395,7 @@ void TestPanels::clicksToggleOwnPanel()
     QFETCH(QPoint, twips);
     QFETCH(int, clicks);
 
-    apply(changes);
+    setShown(*m_window, changes);
     if (snippet >= 0)
         m_window->optSnip_Click(qint16(snippet));
     const QPoint point = twips.isNull() ? centreOf(button) : pixel(twips.x(), twips.y());
@@ -496,7 +488,7 @@ void TestPanels::keyboardReachesCoveredButtons()
     QFETCH(QStringList, walk);
     QFETCH(QString, panel);
 
-    apply(changes);
+    setShown(*m_window, changes);
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     const QString button = walk.last();
     QVERIFY2(controlAt(*m_window, centreOf(button)) != button, "the button is covered");
@@ -560,7 +552,7 @@ void TestPanels::panelsInFront()
     QFETCH(QStringList, effect);
     QFETCH(bool, ends);
 
-    apply(changes);
+    setShown(*m_window, changes);
     const QPoint point = pixel(twips.x(), twips.y());
     QCOMPARE(controlAt(*m_window, point), front);
     const Snapshot before = snapshot();
@@ -604,7 +596,7 @@ void TestPanels::typedTextSurvives()
     QFETCH(QString, button);
     QFETCH(QString, panel);
 
-    apply({u"-picMenu"_s});
+    setShown(*m_window, {u"-picMenu"_s});
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     const QString builtIn = m_window->control(panel).text();
     clickOn(*m_window, button);
@@ -652,22 +644,14 @@ void TestPanels::failedReadLeavesPanel()
     QFETCH(QString, panel);
     QFETCH(bool, shown);
 
-    apply({u"-picMenu"_s, (shown ? u"+"_s : u"-"_s) + panel});
-    m_window->failOn(panel, Operation::ReadVisible);
+    setShown(*m_window, {u"-picMenu"_s, (shown ? u"+"_s : u"-"_s) + panel});
+    m_faults->failOn(panel, Operation::ReadVisible);
     const Snapshot before = snapshot();
     BoxAnswerer answerer;
     clickOn(*m_window, button);
 
-    QVERIFY2(m_window->reportedFailure(), "the failure reaches the error report");
-    QCOMPARE(m_window->reportedFailure()->target, panel);
-    QCOMPARE(m_window->reportedFailure()->operation, Operation::ReadVisible);
-    QCOMPARE(answerer.boxes.size(), 1);
-    const ShownBox &box = answerer.boxes.first();
-    QCOMPARE(box.title, u"Quorvel"_s);
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QVERIFY2(box.text.contains(m_window->reportedFailure()->message()), qPrintable(box.text));
-    QVERIFY(m_window->ended());
-    QCOMPARE(m_window->exitStatus(), 1);
+    const QString report = errorReportFaults(*m_window, answerer, panel, Operation::ReadVisible);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
 
     Snapshot expected = before;
     expected.ended = true;

@@ -1,5 +1,6 @@
 // Choosing a lesson writes its snippet into the code window; "Process
 // Commands" shows the canned output of the snippet chosen last.
+#include "oracle.h"
 #include "support.h"
 #include "window/frmhelp.h"
 #include "window/project.h"
@@ -13,16 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 using namespace support;
 using host::Operation;
 
-namespace {
-
-const QString snippets[] = {
-    u"TEXT(\"Hello\");"_s,
-    u"$a1=3;\r\nBEGIN_TEXT\r\n Value is \\($a1\\);\r\nEND_TEXT"_s,
-    u"$num1 = Real(3);\r\n$num2 = Real(4);\r\nBEGIN_TEXT\r\nThe value of num1 = \\( $num1 \\);\r\nEND_TEXT"_s,
-    u"sample4"_s,
-};
-
-} // namespace
+using oracle::outputs;
+using oracle::snippets;
 
 class TestSnippets : public WindowTest
 {
@@ -149,14 +142,14 @@ void TestSnippets::runShowsOutputOfLastChoice_data()
     QTest::addColumn<QString>("edit"); // typed into the code window before the run
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("before any choice") << QList<int>{} << QString() << u"Value is 3"_s;
-    QTest::newRow("Lesson 1") << QList<int>{0} << QString() << u"Hello"_s;
-    QTest::newRow("Lesson 2") << QList<int>{1} << QString() << u"Value is 3"_s;
-    QTest::newRow("Lesson 3") << QList<int>{2} << QString() << u"The value of num1 = 3"_s;
-    QTest::newRow("Lesson 4") << QList<int>{3} << QString() << u"syntax error"_s;
-    QTest::newRow("the last choice wins") << QList<int>{3, 0} << QString() << u"Hello"_s;
+    QTest::newRow("before any choice") << QList<int>{} << QString() << outputs[1];
+    QTest::newRow("Lesson 1") << QList<int>{0} << QString() << outputs[0];
+    QTest::newRow("Lesson 2") << QList<int>{1} << QString() << outputs[1];
+    QTest::newRow("Lesson 3") << QList<int>{2} << QString() << outputs[2];
+    QTest::newRow("Lesson 4") << QList<int>{3} << QString() << outputs[3];
+    QTest::newRow("the last choice wins") << QList<int>{3, 0} << QString() << outputs[0];
     QTest::newRow("edits do not count")
-        << QList<int>{2} << u"The value of num2 = \\( $num2 \\);"_s << u"The value of num1 = 3"_s;
+        << QList<int>{2} << u"The value of num2 = \\( $num2 \\);"_s << outputs[2];
 }
 
 void TestSnippets::runShowsOutputOfLastChoice()
@@ -189,10 +182,7 @@ void TestSnippets::runChangesNothing()
 {
     clickOn(*m_window, u"optSnip(2)"_s);
     const QString before = code();
-    QList<bool> shown;
-    for (const auto &control : m_window->controls())
-        if (control->widget())
-            shown << control->widget()->isHidden();
+    const QList<bool> shown = ownVisibility(*m_window);
 
     BoxAnswerer answerer;
     clickOn(*m_window, u"cmdRun"_s);
@@ -201,11 +191,7 @@ void TestSnippets::runChangesNothing()
     QCOMPARE(answerer.boxes[0].text, answerer.boxes[1].text);
     QCOMPARE(m_window->snippetIndex, qint16(2));
     QCOMPARE(code(), before);
-    QList<bool> after;
-    for (const auto &control : m_window->controls())
-        if (control->widget())
-            after << control->widget()->isHidden();
-    QCOMPARE(after, shown);
+    QCOMPARE(ownVisibility(*m_window), shown);
 }
 
 void TestSnippets::runIgnoresIndexOutsideTable_data()
@@ -231,30 +217,24 @@ void TestSnippets::runIgnoresIndexOutsideTable()
 // at the snippet still in effect.
 void TestSnippets::failedWriteKeepsIndex()
 {
-    m_window->failOn(u"txtCode"_s, Operation::WriteText);
+    m_faults->failOn(u"txtCode"_s, Operation::WriteText);
     BoxAnswerer answerer;
     clickOn(*m_window, u"optSnip(2)"_s);
-    QVERIFY(m_window->reportedFailure());
-    QCOMPARE(m_window->reportedFailure()->target, u"txtCode"_s);
-    QCOMPARE(m_window->reportedFailure()->operation, Operation::WriteText);
+    const QString report = errorReportFaults(*m_window, answerer, u"txtCode"_s, Operation::WriteText);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
     QCOMPARE(m_window->snippetIndex, qint16(1));
     QCOMPARE(code(), QString());
-    QCOMPARE(answerer.boxes.size(), 1);
-    QCOMPARE(answerer.boxes.first().icon, QMessageBox::Critical);
-    QVERIFY(m_window->ended());
-    QCOMPARE(m_window->exitStatus(), 1);
 }
 
+// The error report, not the run's output, names the message box.
 void TestSnippets::failedBoxReachesReport()
 {
-    m_window->failOn(host::Form::messageBoxTarget(), Operation::ShowMessage);
+    m_faults->failOn(u"MsgBox"_s, Operation::ShowMessage);
     BoxAnswerer answerer;
     clickOn(*m_window, u"cmdRun"_s);
-    QCOMPARE(answerer.boxes.size(), 1);
-    QVERIFY2(answerer.boxes.first().icon == QMessageBox::Critical, "the error report, not the run's output");
+    const QString report = errorReportFaults(*m_window, answerer, u"MsgBox"_s, Operation::ShowMessage);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
     QVERIFY(answerer.boxes.first().text.contains(u"MsgBox"_s));
-    QVERIFY(m_window->ended());
-    QCOMPARE(m_window->exitStatus(), 1);
 }
 
 QTEST_MAIN(TestSnippets)

@@ -32,7 +32,6 @@ private slots:
     void boxButtonsCarryNoPicture();
 
 private:
-    void show(const QStringList &changes) { setShown(*m_window, changes); }
     QString requestToolTip(QPoint point);
 };
 
@@ -106,7 +105,7 @@ void TestStandard::toolTipOnlyWhereGiven()
     QFETCH(QPoint, twips);
     QFETCH(QString, control);
     QFETCH(QString, tip);
-    show(changes);
+    setShown(*m_window, changes);
     const QPoint point = pixel(twips.x(), twips.y());
     QCOMPARE(controlAt(*m_window, point), control);
 
@@ -122,7 +121,7 @@ void TestStandard::toolTipOnlyWhereGiven()
 // the frame's tip goes rather than stay over the option.
 void TestStandard::toolTipGoesOverControlWithout()
 {
-    show({u"-picMenu"_s});
+    setShown(*m_window, {u"-picMenu"_s});
     dropToolTip();
     QCOMPARE(requestToolTip(pixel(6800, 5000)), u"Code Snippets"_s);
     requestToolTip(pixel(5925, 4650));
@@ -179,7 +178,7 @@ void TestStandard::doubleClickRaisesClick()
     add("fraGroup", host::Type::Frame, {3200, 0, 1500, 1500});
     add("optChoice", host::Type::OptionButton, {120, 300, 1200, 375}, "fraGroup");
     add("cmdButton", host::Type::CommandButton, {1800, 1800, 1200, 495});
-    host::Form window(types);
+    host::Form window(types, applicationTitle());
     QMap<QString, int> counted;
     for (const QString &name : {u"picBox"_s, u"lblCaption"_s, u"optChoice"_s, u"cmdButton"_s})
         window.bind(name, host::Event::Click, [&counted, name](qint16) { ++counted[name]; });
@@ -221,7 +220,7 @@ void TestStandard::doubleClickOnWindow()
     QFETCH(QStringList, changes);
     QFETCH(QPoint, twips);
     QFETCH(QStringList, shown);
-    show(changes);
+    setShown(*m_window, changes);
     QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pixel(twips.x(), twips.y()));
     QStringList seen;
     for (const QString &name : {u"picMenu"_s, u"picGallery"_s, u"txtAnswer"_s})
@@ -234,7 +233,7 @@ void TestStandard::doubleClickOnWindow()
 // The rule leaves a text box's own double click alone: it selects a word.
 void TestStandard::doubleClickSelectsWordInTextBox()
 {
-    show({u"-picMenu"_s});
+    setShown(*m_window, {u"-picMenu"_s});
     auto *code = qobject_cast<QPlainTextEdit *>(widget(u"txtCode"_s));
     QVERIFY(code);
     QTest::keyClicks(code, u"first second"_s);
@@ -284,9 +283,9 @@ void TestStandard::boxButtonsCarryNoPicture()
     const auto restore = qScopeGuard([&] { QApplication::setStyle(standardStyle); });
 
     if (failing)
-        m_window->failOn(host::Form::messageBoxTarget(), host::Operation::ShowMessage);
+        m_faults->failOn(u"MsgBox"_s, host::Operation::ShowMessage);
     BoxAnswerer answerer;
-    show({u"-picMenu"_s});
+    setShown(*m_window, {u"-picMenu"_s});
     clickOn(*m_window, u"cmdRun"_s);
     QTRY_COMPARE(answerer.boxes.size(), 1);
     const ShownBox &box = answerer.boxes.first();

@@ -1,5 +1,6 @@
 // The start screen: the page picture and how the blinking "Problem 1" link
 // lies on it, the blink, showing and hiding it, and what a failure does.
+#include "oracle.h"
 #include "support.h"
 #include "window/frmhelp.h"
 #include "window/project.h"
@@ -15,11 +16,10 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace support;
 using host::Operation;
+using oracle::white;
+using oracle::yellow;
 
 namespace {
-
-constexpr quint32 white = 0x00FFFFFF;
-constexpr quint32 yellow = 0x0000FFFF;
 
 const QRgb linkBlue = qRgb(0, 0, 238); // the page's own links
 const QRgb bandColour = qRgb(136, 136, 221);
@@ -95,14 +95,7 @@ private:
         QWidget *startScreen = widget(u"picMenu"_s);
         return startScreen->mapTo(m_window.get(), startScreen->contentsRect().topLeft() + point);
     }
-    QList<bool> ownVisibility() const
-    {
-        QList<bool> result;
-        for (const auto &control : m_window->controls())
-            if (control->widget())
-                result << !control->widget()->isHidden();
-        return result;
-    }
+    QList<bool> ownVisibility() const { return support::ownVisibility(*m_window); }
     quint32 linkColour() { return m_window->control(u"lblMenu"_s).backColor(); }
 };
 
@@ -331,9 +324,11 @@ void TestStartScreen::blinkIgnoresStartScreen()
     QCOMPARE(linkColour(), white);
 }
 
-// The timer's own ticks reach the handler, shown or hidden, and keep coming.
+// The timer's own ticks reach the handler, shown or hidden, and keep coming:
+// the one test that lets the real clock run.
 void TestStartScreen::timerBlinksThroughout()
 {
+    m_clock->thaw();
     const auto other = [](quint32 colour) { return colour == white ? yellow : white; };
     quint32 reached = linkColour();
     QTRY_COMPARE_WITH_TIMEOUT(linkColour(), other(reached), 3000);
@@ -367,8 +362,7 @@ void TestStartScreen::menuTwiceRestores_data()
 void TestStartScreen::menuTwiceRestores()
 {
     QFETCH(QStringList, changes);
-    for (const QString &change : changes)
-        m_window->control(change.mid(1)).setVisible(change.startsWith(u'+') ? host::True : host::False);
+    setShown(*m_window, changes);
     const QList<bool> before = ownVisibility();
     const bool shown = !widget(u"picMenu"_s)->isHidden();
 
@@ -476,22 +470,12 @@ void TestStartScreen::toggleFailure()
 {
     QFETCH(QString, clicked);
     QFETCH(Operation, operation);
-    m_window->failOn(u"picMenu"_s, operation);
+    m_faults->failOn(u"picMenu"_s, operation);
     BoxAnswerer answerer;
 
     clickOn(*m_window, clicked);
-    QVERIFY(m_window->reportedFailure());
-    QCOMPARE(m_window->reportedFailure()->target, u"picMenu"_s);
-    QCOMPARE(m_window->reportedFailure()->operation, operation);
-    QCOMPARE(answerer.boxes.size(), 1);
-    const ShownBox &box = answerer.boxes.first();
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.title, u"Quorvel"_s);
-    QVERIFY2(box.text.contains(m_window->reportedFailure()->message()),
-             qPrintable(u"the report names the operation and the control: "_s + box.text));
-    QVERIFY(box.okOnly);
-    QVERIFY(m_window->ended());
-    QCOMPARE(m_window->exitStatus(), 1);
+    const QString report = errorReportFaults(*m_window, answerer, u"picMenu"_s, operation);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
     QVERIFY2(!widget(u"picMenu"_s)->isHidden(), "the start screen is left as it was");
 }
 
@@ -507,17 +491,12 @@ void TestStartScreen::blinkFailure()
 {
     QFETCH(Operation, operation);
     QCOMPARE(linkColour(), white);
-    m_window->failOn(u"lblMenu"_s, operation);
+    m_faults->failOn(u"lblMenu"_s, operation);
     BoxAnswerer answerer;
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->ended(), 3000);
-    QVERIFY(m_window->reportedFailure());
-    QCOMPARE(m_window->reportedFailure()->target, u"lblMenu"_s);
-    QCOMPARE(m_window->reportedFailure()->operation, operation);
-    QCOMPARE(answerer.boxes.size(), 1);
-    QCOMPARE(answerer.boxes.first().icon, QMessageBox::Critical);
-    QVERIFY(answerer.boxes.first().text.contains(m_window->reportedFailure()->message()));
-    QCOMPARE(m_window->exitStatus(), 1);
+    m_clock->tick();
+    const QString report = errorReportFaults(*m_window, answerer, u"lblMenu"_s, operation);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
     QCOMPARE(widget(u"lblMenu"_s)->palette().color(QPalette::Window), QColor(Qt::white));
 }
 

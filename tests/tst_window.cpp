@@ -1,5 +1,6 @@
 // The window as it stands after start-up: places, stacking, tab order, focus,
 // how it opens and how the program ends.
+#include "oracle.h"
 #include "support.h"
 #include "window/frmhelp.h"
 #include "window/project.h"
@@ -33,9 +34,6 @@ private slots:
     void closingEnds();
     void loadStopsAtFailure_data();
     void loadStopsAtFailure();
-
-private:
-    void show(const QStringList &changes);
 };
 
 void TestWindow::identity()
@@ -68,44 +66,20 @@ void TestWindow::startState()
     QCOMPARE(m_window->control(u"txtCode"_s).text(), QString());
 }
 
-// Twips: the place after start-up, the size, the container, the tab position
-// and whether the control's own Visible is set. Pixels follow at 15 twips each,
-// measured inside a picture box's 2-pixel border.
+// The place after start-up, the size, the container and whether the
+// control's own Visible is set. Pixels follow at 15 twips each, measured
+// inside a picture box's 2-pixel border.
 void TestWindow::places_data()
 {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("twips");
-    QTest::addColumn<int>("tab");
     QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("line");
 
-    const auto row = [](const char *key, const char *container, QRect twips, int tab, bool visible) {
-        QTest::newRow(key) << QString::fromLatin1(container) << twips << tab << visible;
-    };
-    row("txtLesson", "frmHelp", {6960, 4410, 5115, 1635}, 24, false);
-    row("txtConfig", "frmHelp", {10275, 6075, 2745, 1770}, 23, false);
-    row("txtHelp", "frmHelp", {6990, 135, 4095, 1890}, 22, false);
-    row("cmdHelp", "frmHelp", {11160, 135, 1215, 495}, 20, true);
-    row("cmdMenu", "frmHelp", {11160, 750, 1215, 495}, 5, true);
-    row("Command4", "frmHelp", {11760, 5640, 1095, 375}, 4, true);
-    row("picMenu", "frmHelp", {285, 120, 9735, 7095}, 6, true);
-    row("lblMenu", "picMenu", {90, 3330, 1215, 315}, 13, true);
-    row("cmdGallery", "frmHelp", {11175, 1350, 1215, 495}, 18, true);
-    row("txtAnswer", "frmHelp", {285, 3345, 10695, 4095}, 17, false);
-    row("picGallery", "frmHelp", {285, 120, 10815, 3255}, 16, false);
-    row("cmdViewGallereyCode", "picGallery", {8295, 330, 1350, 495}, 19, true);
-    row("cmdConfig", "frmHelp", {9000, 6120, 1215, 495}, 15, true);
-    row("Picture1", "frmHelp", {120, 120, 4230, 3630}, 14, false);
-    row("Frame1", "frmHelp", {5325, 4350, 1620, 1680}, 7, true);
-    row("optSnip(3)", "Frame1", {120, 1230, 1215, 375}, 11, true);
-    row("optSnip(2)", "Frame1", {135, 885, 1215, 375}, 10, true);
-    row("optSnip(1)", "Frame1", {120, 540, 1215, 375}, 9, true);
-    row("optSnip(0)", "Frame1", {120, 240, 1215, 375}, 8, true);
-    row("Command3", "frmHelp", {6960, 4020, 1095, 375}, 3, true);
-    row("Command2", "frmHelp", {4560, 3240, 1695, 375}, 2, true);
-    row("cmdRun", "frmHelp", {3465, 5970, 1695, 375}, 1, true);
-    row("txtCode", "frmHelp", {330, 4320, 4935, 1575}, 0, true);
-    row("Label1", "frmHelp", {11445, 2265, 720, 240}, 21, true);
-    row("Label2", "frmHelp", {375, 4065, 1575, 255}, 12, true);
+    for (const oracle::Place &place : oracle::places())
+        QTest::newRow(qPrintable(place.key))
+            << (place.container.isEmpty() ? u"frmHelp"_s : place.container) << place.twips << place.visible
+            << (place.kind == oracle::Kind::Line);
 }
 
 void TestWindow::places()
@@ -113,6 +87,7 @@ void TestWindow::places()
     QFETCH(QString, container);
     QFETCH(QRect, twips);
     QFETCH(bool, visible);
+    QFETCH(bool, line);
     const QString key = QString::fromLatin1(QTest::currentDataTag());
     auto *widget = m_window->findChild<QWidget *>(key);
     QVERIFY2(widget, "every control has its name as object name");
@@ -124,6 +99,9 @@ void TestWindow::places()
     QCOMPARE(widget->geometry(), pixels);
     QCOMPARE(widget->isHidden(), !visible);
 
+    // A line has end points, not a Left and Top of its own.
+    if (line)
+        return;
     host::Control *control = nullptr;
     for (const auto &candidate : m_window->controls())
         if (candidate->key() == key)
@@ -131,13 +109,6 @@ void TestWindow::places()
     QVERIFY(control);
     QCOMPARE(control->left(), float(twips.x()));
     QCOMPARE(control->top(), float(twips.y()));
-}
-
-// A state is given as changes from the start: "-picMenu" hides, "+txtHelp" shows.
-void TestWindow::show(const QStringList &changes)
-{
-    for (const QString &change : changes)
-        m_window->control(change.mid(1)).setVisible(change.startsWith(u'+') ? host::True : host::False);
 }
 
 void TestWindow::clicksLandOnTopmost_data()
@@ -162,26 +133,15 @@ void TestWindow::clicksLandOnTopmost_data()
     row("Lesson 2 and 3 overlap", {u"-picMenu"_s}, {5925, 5250}, "optSnip(2)");
     row("Lesson 3 and 4 overlap", {u"-picMenu"_s}, {5925, 5595}, "optSnip(3)");
     row("frame caption", {u"-picMenu"_s}, {6700, 4380}, "Frame1");
-    row("lesson panel over Exit", {u"+txtLesson"_s}, {11900, 5800}, "txtLesson");
-    row("Exit's uncovered part", {u"+txtLesson"_s}, {12500, 5800}, "Command4");
-    row("lesson panel over the start screen", {u"+txtLesson"_s}, {8000, 5000}, "txtLesson");
     row("gallery strip beside the start screen", {u"+picGallery"_s}, {10500, 2000}, "picGallery");
     row("View Code beneath the start screen", {u"+picGallery"_s}, {9000, 700}, "picMenu");
     row("View Code", {u"-picMenu"_s, u"+picGallery"_s}, {9000, 700}, "cmdViewGallereyCode");
-    row("description over View Code", {u"-picMenu"_s, u"+picGallery"_s, u"+txtHelp"_s}, {9000, 700},
-        "txtHelp");
-    row("gallery beside the description", {u"-picMenu"_s, u"+picGallery"_s, u"+txtHelp"_s}, {3000, 1000},
-        "picGallery");
     row("complete code over the gallery's lower edge", {u"-picMenu"_s, u"+picGallery"_s, u"+txtAnswer"_s},
         {5000, 3360}, "txtAnswer");
     row("complete code over View Lesson", {u"-picMenu"_s, u"+picGallery"_s, u"+txtAnswer"_s}, {7500, 4200},
         "txtAnswer");
     row("gallery over View Help Video's top", {u"-picMenu"_s, u"+picGallery"_s}, {5000, 3300}, "picGallery");
     row("View Help Video below the gallery", {u"-picMenu"_s, u"+picGallery"_s}, {5000, 3500}, "Command2");
-    row("video strip beside the start screen", {u"+Picture1"_s}, {200, 1000}, "Picture1");
-    row("start screen over the video", {u"+Picture1"_s}, {1000, 1000}, "picMenu");
-    row("configuration over the complete code",
-        {u"-picMenu"_s, u"+picGallery"_s, u"+txtAnswer"_s, u"+txtConfig"_s}, {10500, 7000}, "txtConfig");
     row("labels lie beneath windowed controls", {u"-picMenu"_s}, {1000, 4150}, "Label2");
     row("version label", {}, {11600, 2350}, "Label1");
 }
@@ -191,7 +151,7 @@ void TestWindow::clicksLandOnTopmost()
     QFETCH(QStringList, changes);
     QFETCH(QPoint, twips);
     QFETCH(QString, expected);
-    show(changes);
+    setShown(*m_window, changes);
     const QString hit = controlAt(*m_window, pixel(twips.x(), twips.y()));
     QVERIFY2(hit == expected, qPrintable(u"a click there reaches %1, expected %2"_s.arg(hit, expected)));
 }
@@ -227,7 +187,7 @@ void TestWindow::tabWalksPositions()
 {
     QFETCH(QStringList, changes);
     QFETCH(QStringList, order);
-    show(changes);
+    setShown(*m_window, changes);
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_window->findChild<QWidget *>(u"txtCode"_s)->setFocus();
 
@@ -274,7 +234,7 @@ void TestWindow::opensCentred()
 
 void TestWindow::exitEndsWithStatusZero()
 {
-    show({u"+txtHelp"_s, u"+picGallery"_s});
+    setShown(*m_window, {u"+txtHelp"_s, u"+picGallery"_s});
     clickOn(*m_window, u"Command4"_s);
     QVERIFY(m_window->ended());
     QCOMPARE(m_window->exitStatus(), 0);
@@ -315,19 +275,12 @@ void TestWindow::loadStopsAtFailure()
     QFETCH(QStringList, moved);
 
     FrmHelp window;
-    window.failOn(target, operation);
+    m_faults->failOn(target, operation);
     BoxAnswerer answerer;
     window.start();
 
-    QVERIFY(window.reportedFailure());
-    QCOMPARE(window.reportedFailure()->target, target);
-    QCOMPARE(window.reportedFailure()->operation, operation);
-    QCOMPARE(answerer.boxes.size(), 1);
-    QCOMPARE(answerer.boxes.first().title, u"Quorvel"_s);
-    QVERIFY2(answerer.boxes.first().text.contains(window.reportedFailure()->message()),
-             "the report names the operation and the control");
-    QVERIFY(window.ended());
-    QCOMPARE(window.exitStatus(), 1);
+    const QString report = errorReportFaults(window, answerer, target, operation);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
     QVERIFY2(!window.windowHandle(), "the window never shows");
 
     const std::pair<const char *, float> places[]

@@ -1,6 +1,6 @@
 #include "frmhelp.h"
 
-#include <variant>
+#include "project.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace host;
@@ -29,8 +29,8 @@ const FormDescription &FrmHelp::description()
              .tabIndex = 4, .caption = u"Exit"_s},
             {.name = u"picMenu"_s, .type = PictureBox, .left = 750, .top = 7425, .width = 9735, .height = 7095,
              .tabIndex = 6, .content = u":/start_screen.bmp"_s},
-            {.name = u"Line1"_s, .type = Line, .container = u"picMenu"_s, .left = 165, .top = 3540, .width = 1185,
-             .height = 3540, .foreColor = 0xFF0000},
+            {.name = u"Line1"_s, .type = Line, .container = u"picMenu"_s, .x1 = 165, .y1 = 3540, .x2 = 1185,
+             .y2 = 3540, .foreColor = 0xFF0000},
             {.name = u"lblMenu"_s, .type = Label, .container = u"picMenu"_s, .left = 90, .top = 3330, .width = 1215,
              .height = 315, .tabIndex = 13, .caption = u"Problem 1"_s, .backColor = 0xFFFFFF, .foreColor = 0xFF0000,
              .font = Font{u"MS Sans Serif"_s, 9.75, 700}, .alignment = Alignment::Center},
@@ -74,45 +74,27 @@ const FormDescription &FrmHelp::description()
 }
 
 FrmHelp::FrmHelp()
-    : Form(description())
+    : Form(description(), applicationTitle())
 {
     bindEvents();
 }
 
 void FrmHelp::bindEvents()
 {
-    using Handler = std::variant<void (FrmHelp::*)(), void (FrmHelp::*)(qint16)>;
-    struct Binding
-    {
-        QString source;
-        Event event;
-        Handler handler;
-    };
-    const Binding bindings[] = {
-        {u"frmHelp"_s, Event::Load, &FrmHelp::Form_Load},
-        {u"Command4"_s, Event::Click, &FrmHelp::Command4_Click},
-        {u"optSnip"_s, Event::Click, &FrmHelp::optSnip_Click},
-        {u"cmdRun"_s, Event::Click, &FrmHelp::cmdRun_Click},
-        {u"cmdMenu"_s, Event::Click, &FrmHelp::cmdMenu_Click},
-        {u"lblMenu"_s, Event::Click, &FrmHelp::lblMenu_Click},
-        {u"Timer1"_s, Event::Timer, &FrmHelp::Timer1_Timer},
-        {u"cmdGallery"_s, Event::Click, &FrmHelp::cmdGallery_Click},
-        {u"cmdViewGallereyCode"_s, Event::Click, &FrmHelp::cmdViewGallereyCode_Click},
-        {u"picGallery"_s, Event::Click, &FrmHelp::picGallery_Click},
-        {u"cmdHelp"_s, Event::Click, &FrmHelp::cmdHelp_Click},
-        {u"cmdConfig"_s, Event::Click, &FrmHelp::cmdConfig_Click},
-        {u"Command3"_s, Event::Click, &FrmHelp::Command3_Click},
-        {u"Command2"_s, Event::Click, &FrmHelp::Command2_Click},
-    };
-    for (const Binding &binding : bindings) {
-        const Handler handler = binding.handler;
-        bind(binding.source, binding.event, [this, handler](qint16 index) {
-            if (const auto *plain = std::get_if<void (FrmHelp::*)()>(&handler))
-                (this->*(*plain))();
-            else
-                (this->*std::get<void (FrmHelp::*)(qint16)>(handler))(index);
-        });
-    }
+    bind(u"frmHelp"_s, Event::Load, [this](qint16) { Form_Load(); });
+    bind(u"Command4"_s, Event::Click, [this](qint16) { Command4_Click(); });
+    bind(u"optSnip"_s, Event::Click, [this](qint16 index) { optSnip_Click(index); });
+    bind(u"cmdRun"_s, Event::Click, [this](qint16) { cmdRun_Click(); });
+    bind(u"cmdMenu"_s, Event::Click, [this](qint16) { cmdMenu_Click(); });
+    bind(u"lblMenu"_s, Event::Click, [this](qint16) { lblMenu_Click(); });
+    bind(u"Timer1"_s, Event::Timer, [this](qint16) { Timer1_Timer(); });
+    bind(u"cmdGallery"_s, Event::Click, [this](qint16) { cmdGallery_Click(); });
+    bind(u"cmdViewGallereyCode"_s, Event::Click, [this](qint16) { cmdViewGallereyCode_Click(); });
+    bind(u"picGallery"_s, Event::Click, [this](qint16) { picGallery_Click(); });
+    bind(u"cmdHelp"_s, Event::Click, [this](qint16) { cmdHelp_Click(); });
+    bind(u"cmdConfig"_s, Event::Click, [this](qint16) { cmdConfig_Click(); });
+    bind(u"Command3"_s, Event::Click, [this](qint16) { Command3_Click(); });
+    bind(u"Command2"_s, Event::Click, [this](qint16) { Command2_Click(); });
 }
 
 void FrmHelp::Form_Load()

@@ -2,4 +2,8 @@
 // message boxes bear, and its version.
 #pragma once
 
+#include <QString>
+
+QString applicationTitle();
+
 void applyProjectRecords();

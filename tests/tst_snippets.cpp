@@ -34,8 +34,8 @@ private slots:
     void runChangesNothing();
     void runIgnoresIndexOutsideTable_data();
     void runIgnoresIndexOutsideTable();
-    void failedWriteKeepsIndex();
-    void failedBoxReachesReport();
+    void failureReachesReport_data();
+    void failureReachesReport();
 
 private:
     QPlainTextEdit *codeWindow() const { return m_window->findChild<QPlainTextEdit *>(u"txtCode"_s); }
@@ -213,28 +213,34 @@ void TestSnippets::runIgnoresIndexOutsideTable()
     QCOMPARE(m_window->snippetIndex, index);
 }
 
-// The text is written before the index, so a failed write leaves the index
-// at the snippet still in effect.
-void TestSnippets::failedWriteKeepsIndex()
+// A failure goes to the standard error report, which names the control or
+// the message box. The text is written before the index, so a failed write
+// leaves the index at the snippet still in effect.
+void TestSnippets::failureReachesReport_data()
 {
-    m_faults->failOn(u"txtCode"_s, Operation::WriteText);
-    BoxAnswerer answerer;
-    clickOn(*m_window, u"optSnip(2)"_s);
-    const QString report = errorReportFaults(*m_window, answerer, u"txtCode"_s, Operation::WriteText);
-    QVERIFY2(report.isEmpty(), qPrintable(report));
-    QCOMPARE(m_window->snippetIndex, qint16(1));
-    QCOMPARE(code(), QString());
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<Operation>("operation");
+
+    QTest::newRow("writing the snippet") << u"optSnip(2)"_s << u"txtCode"_s << Operation::WriteText;
+    QTest::newRow("showing the output, not the run's box")
+        << u"cmdRun"_s << u"MsgBox"_s << Operation::ShowMessage;
 }
 
-// The error report, not the run's output, names the message box.
-void TestSnippets::failedBoxReachesReport()
+void TestSnippets::failureReachesReport()
 {
-    m_faults->failOn(u"MsgBox"_s, Operation::ShowMessage);
+    QFETCH(QString, clicked);
+    QFETCH(QString, target);
+    QFETCH(Operation, operation);
+
+    m_faults->failOn(target, operation);
     BoxAnswerer answerer;
-    clickOn(*m_window, u"cmdRun"_s);
-    const QString report = errorReportFaults(*m_window, answerer, u"MsgBox"_s, Operation::ShowMessage);
+    clickOn(*m_window, clicked);
+    const QString report = errorReportFaults(*m_window, answerer, target, operation);
     QVERIFY2(report.isEmpty(), qPrintable(report));
-    QVERIFY(answerer.boxes.first().text.contains(u"MsgBox"_s));
+    QVERIFY(answerer.boxes.first().text.contains(target));
+    QCOMPARE(m_window->snippetIndex, qint16(1));
+    QCOMPARE(code(), QString());
 }
 
 QTEST_MAIN(TestSnippets)

@@ -12,8 +12,6 @@
 #include <QSignalSpy>
 #include <QtEndian>
 
-#include <memory>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace support;
 using host::Operation;

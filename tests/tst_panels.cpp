@@ -18,7 +18,6 @@
 #include <QtEndian>
 
 #include <cstdlib>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace support;

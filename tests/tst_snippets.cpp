@@ -8,8 +8,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include <memory>
-
 using namespace Qt::Literals::StringLiterals;
 using namespace support;
 using host::Operation;

@@ -5,10 +5,7 @@
 #include "window/frmhelp.h"
 #include "window/project.h"
 
-#include <QGroupBox>
 #include <QScreen>
-
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace support;

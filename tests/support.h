@@ -198,6 +198,9 @@ protected slots:
     void initTestCase() { applyProjectRecords(); }
     void init()
     {
+        // A failed init() skips cleanup(): what it left goes first.
+        m_window.reset();
+        m_faults.reset();
         m_faults = std::make_unique<host::FaultPlan>();
         m_window = std::make_unique<FrmHelp>();
         m_clock = new FrozenClock(*m_window);

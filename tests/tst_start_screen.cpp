@@ -266,11 +266,11 @@ void TestStartScreen::blinksFromWhiteAtStart()
     const QPoint corner = labelArea.topLeft() + widget(u"picMenu"_s)->contentsRect().topLeft();
     QCOMPARE(QRgb(grabStartScreen().pixel(corner)), paperWhite);
 
-    m_window->Timer1_Timer();
+    m_clock->tick();
     QCOMPARE(linkColour(), yellow);
     QCOMPARE(QRgb(grabStartScreen().pixel(corner)), qRgb(255, 255, 0));
 
-    m_window->Timer1_Timer();
+    m_clock->tick();
     QCOMPARE(linkColour(), white);
     QCOMPARE(QRgb(grabStartScreen().pixel(corner)), paperWhite);
 }
@@ -297,9 +297,9 @@ void TestStartScreen::blinkTurnsOtherValuesWhite()
     QFETCH(quint32, before);
     QFETCH(quint32, afterOne);
     m_window->control(u"lblMenu"_s).setBackColor(before);
-    m_window->Timer1_Timer();
+    m_clock->tick();
     QCOMPARE(linkColour(), afterOne);
-    m_window->Timer1_Timer();
+    m_clock->tick();
     QCOMPARE(linkColour(), afterOne == white ? yellow : white);
     QVERIFY(!m_window->ended());
 }
@@ -310,15 +310,15 @@ void TestStartScreen::blinkIgnoresStartScreen()
 {
     clickOn(*m_window, u"cmdMenu"_s);
     QVERIFY(widget(u"picMenu"_s)->isHidden());
-    m_window->Timer1_Timer();
+    m_clock->tick();
     QCOMPARE(linkColour(), yellow);
-    m_window->Timer1_Timer();
+    m_clock->tick();
     QCOMPARE(linkColour(), white);
-    m_window->Timer1_Timer();
+    m_clock->tick();
     clickOn(*m_window, u"cmdMenu"_s);
     QVERIFY(widget(u"lblMenu"_s)->isVisible());
     QCOMPARE(linkColour(), yellow);
-    m_window->Timer1_Timer();
+    m_clock->tick();
     QCOMPARE(linkColour(), white);
 }
 

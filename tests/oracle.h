@@ -69,6 +69,16 @@ inline const Place &place(const QString &key)
     qFatal("no place for %s", qPrintable(key));
 }
 
+// The controls of one kind, in stored order.
+inline QStringList keysOf(Kind kind)
+{
+    QStringList keys;
+    for (const Place &control : places())
+        if (control.kind == kind)
+            keys << control.key;
+    return keys;
+}
+
 // The controls that handlers show and hide, in stored order.
 inline const QStringList toggled{u"txtLesson"_s,  u"txtConfig"_s, u"txtHelp"_s, u"picMenu"_s,
                                  u"picGallery"_s, u"txtAnswer"_s, u"Picture1"_s};

@@ -1,6 +1,7 @@
 // The learner's own editing in the five text boxes: paste from the clipboard,
 // drop, the context menu, undo and redo. Whatever is offered, the program keeps
 // running, and a box takes only text, as plain text, with its own line breaks.
+#include "oracle.h"
 #include "support.h"
 #include "window/frmhelp.h"
 #include "window/project.h"
@@ -22,7 +23,7 @@ using namespace support;
 
 namespace {
 
-const QStringList textBoxes{u"txtCode"_s, u"txtHelp"_s, u"txtConfig"_s, u"txtLesson"_s, u"txtAnswer"_s};
+const QStringList textBoxes = oracle::keysOf(oracle::Kind::TextBox);
 
 // What the clipboard or a drag carries, built afresh for each use since the
 // clipboard and a drop both take ownership.

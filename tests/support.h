@@ -80,6 +80,8 @@ public:
         : QObject(form.findChild<QTimer *>(u"Timer1"_s))
         , m_timer(static_cast<QTimer *>(parent()))
     {
+        if (!m_timer)
+            qFatal("the window has no Timer1 to freeze");
         m_timer->installEventFilter(this);
     }
 

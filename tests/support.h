@@ -60,6 +60,21 @@ inline void setShown(host::Form &form, const QStringList &changes)
         form.control(change.mid(1)).setVisible(change.startsWith(u'+') ? host::True : host::False);
 }
 
+// Where a click at the twips lands once the changes are made: the client
+// point, and the control that the click reaches there.
+struct Aim
+{
+    QPoint point;
+    QString reaches;
+};
+
+inline Aim aimAt(host::Form &form, const QStringList &changes, QPoint twips)
+{
+    setShown(form, changes);
+    const QPoint point = pixel(twips.x(), twips.y());
+    return {point, controlAt(form, point)};
+}
+
 // The own Visible of every control that has one, in stored order.
 inline QList<bool> ownVisibility(const host::Form &form)
 {
@@ -154,9 +169,9 @@ private:
 };
 
 // What is wrong with the standard error report for the failed operation, or
-// nothing: one box, and only one, with the error icon and an OK button alone
-// under the application title, naming the operation and the control; then the
-// program has ended with status 1.
+// nothing: one box, and only one, with the error icon and an OK button alone,
+// without a picture, under the application title, naming the operation and
+// the control; then the program has ended with status 1.
 inline QString errorReportFaults(const host::Form &form, const BoxAnswerer &answerer, const QString &target,
                                  host::Operation operation)
 {
@@ -173,6 +188,8 @@ inline QString errorReportFaults(const host::Form &form, const BoxAnswerer &answ
         found << u"the report shows icon %1, expected the error icon"_s.arg(int(box.icon));
     if (!box.okOnly)
         found << u"the report has %1 buttons, expected OK alone"_s.arg(box.buttons);
+    if (box.buttonPicture)
+        found << u"the report's OK carries a picture"_s;
     if (!form.ended())
         found << u"the program did not end"_s;
     else if (form.exitStatus() != 1)

@@ -551,11 +551,10 @@ void TestPanels::panelsInFront()
     QFETCH(QStringList, effect);
     QFETCH(bool, ends);
 
-    setShown(*m_window, changes);
-    const QPoint point = pixel(twips.x(), twips.y());
-    QCOMPARE(controlAt(*m_window, point), front);
+    const Aim aim = aimAt(*m_window, changes, twips);
+    QCOMPARE(aim.reaches, front);
     const Snapshot before = snapshot();
-    clickAt(*m_window, point);
+    clickAt(*m_window, aim.point);
     Snapshot expected = before.with(effect);
     expected.ended = ends;
     QVERIFY2(

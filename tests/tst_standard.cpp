@@ -105,12 +105,11 @@ void TestStandard::toolTipOnlyWhereGiven()
     QFETCH(QPoint, twips);
     QFETCH(QString, control);
     QFETCH(QString, tip);
-    setShown(*m_window, changes);
-    const QPoint point = pixel(twips.x(), twips.y());
-    QCOMPARE(controlAt(*m_window, point), control);
+    const Aim aim = aimAt(*m_window, changes, twips);
+    QCOMPARE(aim.reaches, control);
 
     dropToolTip();
-    const QString shown = requestToolTip(point);
+    const QString shown = requestToolTip(aim.point);
     dropToolTip();
     QVERIFY2(shown == tip,
              qPrintable(tip.isEmpty() ? u"no tip over %1, but \"%2\" showed"_s.arg(control, shown)
@@ -292,6 +291,11 @@ void TestStandard::boxButtonsCarryNoPicture()
     QCOMPARE(box.icon, icon);
     QVERIFY2(box.okOnly, "the box has one button, OK");
     QVERIFY2(!box.buttonPicture, "OK carries no picture");
+    if (failing) {
+        const QString report
+            = errorReportFaults(*m_window, answerer, u"MsgBox"_s, host::Operation::ShowMessage);
+        QVERIFY2(report.isEmpty(), qPrintable(report));
+    }
 }
 
 QTEST_MAIN(TestStandard)

@@ -148,8 +148,7 @@ void TestWindow::clicksLandOnTopmost()
     QFETCH(QStringList, changes);
     QFETCH(QPoint, twips);
     QFETCH(QString, expected);
-    setShown(*m_window, changes);
-    const QString hit = controlAt(*m_window, pixel(twips.x(), twips.y()));
+    const QString hit = aimAt(*m_window, changes, twips).reaches;
     QVERIFY2(hit == expected, qPrintable(u"a click there reaches %1, expected %2"_s.arg(hit, expected)));
 }
 

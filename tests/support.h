@@ -115,8 +115,6 @@ public:
     // Lets the real ticks through from now on.
     void thaw() { m_timer->removeEventFilter(this); }
 
-    QTimer *timer() const { return m_timer; }
-
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {

@@ -93,7 +93,6 @@ private:
         QWidget *startScreen = widget(u"picMenu"_s);
         return startScreen->mapTo(m_window.get(), startScreen->contentsRect().topLeft() + point);
     }
-    QList<bool> ownVisibility() const { return support::ownVisibility(*m_window); }
     quint32 linkColour() { return m_window->control(u"lblMenu"_s).backColor(); }
 };
 
@@ -361,7 +360,7 @@ void TestStartScreen::menuTwiceRestores()
 {
     QFETCH(QStringList, changes);
     setShown(*m_window, changes);
-    const QList<bool> before = ownVisibility();
+    const QList<bool> before = ownVisibility(*m_window);
     const bool shown = !widget(u"picMenu"_s)->isHidden();
 
     clickOn(*m_window, u"cmdMenu"_s);
@@ -376,10 +375,10 @@ void TestStartScreen::menuTwiceRestores()
                 flipped[at] = !flipped[at];
             ++at;
         }
-    QCOMPARE(ownVisibility(), flipped);
+    QCOMPARE(ownVisibility(*m_window), flipped);
 
     clickOn(*m_window, u"cmdMenu"_s);
-    QCOMPARE(ownVisibility(), before);
+    QCOMPARE(ownVisibility(*m_window), before);
     QCOMPARE(widget(u"lblMenu"_s)->isVisible(), shown);
     QVERIFY(!m_window->ended());
 }
@@ -436,7 +435,7 @@ void TestStartScreen::clickOnPicture()
 {
     QFETCH(QPoint, point);
     QFETCH(bool, hides);
-    const QList<bool> before = ownVisibility();
+    const QList<bool> before = ownVisibility(*m_window);
     const QPoint client = clientPointOfPicture(point);
     const QString reached = controlAt(*m_window, client);
     QCOMPARE(reached, hides ? u"lblMenu"_s : u"picMenu"_s);
@@ -444,7 +443,7 @@ void TestStartScreen::clickOnPicture()
     clickAt(*m_window, client);
     QCOMPARE(widget(u"picMenu"_s)->isHidden(), hides);
     if (!hides)
-        QCOMPARE(ownVisibility(), before);
+        QCOMPARE(ownVisibility(*m_window), before);
     QCOMPARE(linkColour(), white);
     QVERIFY(!m_window->ended());
 }

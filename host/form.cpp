@@ -330,9 +330,12 @@ void Form::messageBox(const QString &prompt)
     showBox(QMessageBox::NoIcon, m_applicationTitle, prompt, this);
 }
 
-// The standard error report: show which operation failed, then end.
+// The standard error report: show which operation failed, then end. The
+// program is over from the moment it fails: its timer raises no more events
+// while the report waits to be closed.
 void Form::report(const Failure &failure)
 {
+    stopTimers();
     const QString text = u"Run-time error: %1."_s.arg(failure.message());
     std::fprintf(stderr, "%s\n", qPrintable(text));
     showBox(QMessageBox::Critical, m_applicationTitle, text, isVisible() ? this : nullptr);
@@ -344,12 +347,17 @@ void Form::endProgram(int status)
     if (ended())
         return;
     m_exitStatus = status;
-    for (const auto &control : m_controls)
-        if (control->type() == Type::Timer)
-            static_cast<QTimer *>(control->object())->stop();
+    stopTimers();
     hide();
     if (m_inEventLoop)
         QCoreApplication::exit(status);
+}
+
+void Form::stopTimers()
+{
+    for (const auto &control : m_controls)
+        if (control->type() == Type::Timer)
+            static_cast<QTimer *>(control->object())->stop();
 }
 
 // Closing the only window ends the program; no handler is asked.

@@ -66,6 +66,7 @@ private:
     QPoint centredOnScreen(QSize frame) const;
     void dispatch(const Handler &handler, qint16 index);
     void report(const Failure &failure);
+    void stopTimers();
     Control *find(const QString &key) const;
 
     QString m_applicationTitle;

@@ -17,7 +17,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace support {
 
@@ -148,6 +150,8 @@ public:
     }
 
     QList<ShownBox> boxes;
+    // Runs once, while the first box is still open, before it is answered.
+    std::function<void()> whileFirstShown;
 
 private:
     void answer()
@@ -160,6 +164,8 @@ private:
                       buttons.size() == 1 && box->standardButton(buttons.first()) == QMessageBox::Ok,
                       std::any_of(buttons.begin(), buttons.end(),
                                   [](const QAbstractButton *button) { return !button->icon().isNull(); })});
+        if (whileFirstShown)
+            std::exchange(whileFirstShown, nullptr)();
         box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
     }
 

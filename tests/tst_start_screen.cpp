@@ -490,6 +490,9 @@ void TestStartScreen::blinkFailure()
     QCOMPARE(linkColour(), white);
     m_faults->failOn(u"lblMenu"_s, operation);
     BoxAnswerer answerer;
+    // The next tick falls due while the report is open: the ending program
+    // runs no more handlers, so it raises no second report.
+    answerer.whileFirstShown = [this] { m_clock->tick(); };
 
     m_clock->tick();
     const QString report = errorReportFaults(*m_window, answerer, u"lblMenu"_s, operation);

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
 # Builds the program and its benchmark optimised, starts a private X server
-# (Xvfb) and runs the benchmark on it: start-up against a bare Qt window, then
-# the program idling on its start screen. The figures are printed and kept in
-# the build folder's results.txt.
+# (Xvfb) and runs the benchmark on it: start-up against a bare Qt window, the
+# instructions each start-up executes, then the program idling on its start
+# screen. The figures are printed and kept in the build folder's results.txt.
 #
-# BENCH_BUILD_DIR (build/bench), BENCH_RUNS (30) and BENCH_IDLE_SECONDS (30)
-# change where it builds, how many start-ups it times and how long it idles.
+#   bench/run.sh [startup] [instructions] [idle]    (all three by default)
+#
+# BENCH_BUILD_DIR (build/bench), BENCH_RUNS (30), BENCH_COUNT_RUNS (3) and
+# BENCH_IDLE_SECONDS (30) change where it builds, how many start-ups it times,
+# how many it counts under callgrind and how long it idles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+parts=("$@")
+[ ${#parts[@]} -gt 0 ] || parts=(startup instructions idle)
 scripts/install-deps.sh
+# Counting instructions needs valgrind, which the program itself never does.
+if ! command -v valgrind >/dev/null; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends valgrind
+fi
 
 build=${BENCH_BUILD_DIR:-build/bench}
 runs=${BENCH_RUNS:-30}
+counts=${BENCH_COUNT_RUNS:-3}
 idle=${BENCH_IDLE_SECONDS:-30}
 cmake --preset release -B "$build" >/dev/null
 cmake --build "$build" --target Quorvel startup_window startup_bare startup_text bench_startup bench_idle \
@@ -69,18 +82,60 @@ fi
 export DISPLAY=":$display"
 
 bin=$build/bench
+
+# Instructions executed on the main thread from exec to the first frame, which
+# unlike a time does not move with the machine's load. Each start-up's profile
+# stays in the build folder (callgrind/NAME.PID-01 is its main thread) for
+# callgrind_annotate.
+count_instructions() {
+    local profiles=$build/callgrind
+    rm -rf "$profiles"
+    mkdir -p "$profiles"
+    echo "instructions on the main thread to the first frame, callgrind, $counts runs each"
+    printf '%-8s%12s%12s%12s   %s\n' "" min median max "(M)"
+    local name
+    for name in window bare text; do
+        local figures=()
+        for _ in $(seq "$counts"); do
+            valgrind --tool=callgrind --separate-threads=yes \
+                --callgrind-out-file="$profiles/$name.%p" "$bin/startup_$name" 0 >/dev/null 2>&1 &
+            local pid=$!
+            wait "$pid"
+            figures+=("$(sed -n 's/^summary: //p' "$profiles/$name.$pid-01")")
+        done
+        printf '%s\n' "${figures[@]}" | sort -n | awk -v name="$name" '
+            { v[NR] = $1 / 1e6 }
+            END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+                  printf "  %-6s%12.2f%12.2f%12.2f\n", name == "window" ? "ours" : name, v[1], m, v[NR] }'
+    done
+    echo "  profiles: $profiles"
+}
+
 {
     echo "date:     $(date)"
     echo "cores:    $(nproc)"
     echo "load:     $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min, before the run)"
     echo "Qt:       $(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo unknown)"
     echo "display:  Xvfb $DISPLAY, 1280x1024x24, -noreset, no window manager"
-    echo "command:  bench/run.sh (BENCH_RUNS=$runs BENCH_IDLE_SECONDS=$idle)"
+    echo "command:  bench/run.sh ${parts[*]} (BENCH_RUNS=$runs BENCH_COUNT_RUNS=$counts BENCH_IDLE_SECONDS=$idle)"
     echo
-    "$bin/bench_startup" --runs "$runs" "$bin/startup_window" "$bin/startup_bare" "$bin/startup_text"
-    "$bin/bench_idle" --seconds "$idle" "$build/app/Quorvel"
-    echo
-    "$bin/idle_repaints" --ticks 44
-    echo
-    "$bin/idle_repaints" --ticks 44 --active
+    for part in "${parts[@]}"; do
+        case $part in
+        startup)
+            "$bin/bench_startup" --runs "$runs" "$bin/startup_window" "$bin/startup_bare" "$bin/startup_text"
+            ;;
+        instructions)
+            count_instructions
+            echo
+            ;;
+        idle)
+            "$bin/bench_idle" --seconds "$idle" "$build/app/Quorvel"
+            echo
+            "$bin/idle_repaints" --ticks 44
+            echo
+            "$bin/idle_repaints" --ticks 44 --active
+            ;;
+        *) echo "bench/run.sh: no part named $part" >&2 ;;
+        esac
+    done
 } | tee "$build/results.txt"

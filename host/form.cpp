@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "faults.h"
+#include "startup.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -66,6 +67,7 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, 
 Form::Form(const FormDescription &description, const QString &applicationTitle)
     : m_applicationTitle(applicationTitle)
 {
+    awaitFonts();
     substituteFonts();
     setObjectName(description.name);
     setWindowTitle(description.caption);
@@ -168,8 +170,8 @@ QWidget *Form::makeWidget(const ControlDescription &description, QWidget *parent
     case Type::PictureBox: {
         auto *box = new PictureBox(parent);
         box->setPictureSource(description.content);
-        if (description.autoSize && box->pictureSize().isValid())
-            size = box->pictureSize() + QSize(2, 2) * PictureBox::border;
+        if (const QSize picture = description.autoSize ? box->pictureSize() : QSize(); picture.isValid())
+            size = picture + QSize(2, 2) * PictureBox::border;
         widget = box;
         break;
     }

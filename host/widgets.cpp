@@ -1,13 +1,14 @@
 #include "widgets.h"
 
+#include "bitmap.h"
+#include "startup.h"
+
 #include <QFile>
-#include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocumentFragment>
 #include <QToolTip>
-#include <QtEndian>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,25 +23,11 @@ namespace {
 
 // A built-in picture that cannot be read is a broken build, not a state the
 // window can show: stop at once and say which picture, as for a built-in text.
-[[noreturn]] void unreadablePicture(const QString &resource, const QString &reason)
+[[noreturn]] void unreadablePicture(const QString &resource)
 {
-    qFatal("built-in picture %s cannot be read: %s", qPrintable(resource), qPrintable(reason));
-}
-
-// Pictures are bitmaps: naming the format spares loading every other image
-// format's plugin to find out.
-void openBitmap(QFile &file, QImageReader &reader)
-{
-    if (!file.open(QIODevice::ReadOnly))
-        unreadablePicture(file.fileName(), file.errorString());
-    // Qt's reader fills the rows of a bitmap cut short with black rather than
-    // failing; the header records the whole length.
-    const QByteArray head = file.peek(6);
-    if (head.size() == 6 && qFromLittleEndian<quint32>(head.constData() + 2) > quint64(file.size()))
-        unreadablePicture(file.fileName(), u"the bitmap is cut short"_s);
-    reader.setDevice(&file);
-    reader.setFormat("bmp");
-    reader.setAutoDetectImageFormat(false);
+    qFatal("built-in picture %s cannot be read: %s", qPrintable(resource),
+           QFile::exists(resource) ? "it is not a complete 24-bit uncompressed bitmap"
+                                   : "there is no such file");
 }
 
 // The text that a clipboard or a drag offers, rich text reduced to its words;
@@ -173,12 +160,9 @@ QSize PictureBox::pictureSize() const
         return m_picture.size();
     if (m_source.isEmpty())
         return {};
-    QFile file(m_source);
-    QImageReader reader;
-    openBitmap(file, reader);
-    const QSize size = reader.size();
+    const QSize size = takePictureSize(m_source);
     if (!size.isValid())
-        unreadablePicture(m_source, reader.errorString());
+        unreadablePicture(m_source);
     return size;
 }
 
@@ -188,13 +172,10 @@ void PictureBox::paintEvent(QPaintEvent *event)
     if (m_source.isEmpty())
         return;
     if (m_picture.isNull()) {
-        QFile file(m_source);
-        QImageReader reader;
-        openBitmap(file, reader);
-        const QImage image = reader.read();
+        QImage image = takePicture(m_source);
         if (image.isNull())
-            unreadablePicture(m_source, reader.errorString());
-        m_picture = QPixmap::fromImage(image);
+            unreadablePicture(m_source);
+        m_picture = QPixmap::fromImage(std::move(image));
     }
     QPainter painter(this);
     const QRect inside = contentsRect();

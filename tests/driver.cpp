@@ -10,6 +10,7 @@
 //                          shows a window of one picture box holding FILE,
 //                          paints it and closes it
 #include "host/session.h"
+#include "host/startup.h"
 #include "support.h"
 #include "window/frmhelp.h"
 #include "window/project.h"
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
 {
     if (!host::hasGraphicalSession(argv[0]))
         return EXIT_FAILURE;
+    host::StartUp startUp(FrmHelp::description());
     QApplication application(argc, argv);
     applyProjectRecords();
     const QStringList arguments = QCoreApplication::arguments().mid(1);

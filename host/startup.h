@@ -1,0 +1,37 @@
+// What the first frame needs but the application object does not: fontconfig's
+// set-up, which reads its whole configuration and cache on the first font, and
+// the decoding of the pictures that show at start. A StartUp made on main's
+// first line does both on other threads while Qt starts; the runtime waits for
+// each where it first needs it. Without a StartUp the runtime does the work
+// itself, where it is needed.
+#pragma once
+
+#include "description.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace host {
+
+class StartUp
+{
+public:
+    explicit StartUp(const FormDescription &form);
+    ~StartUp(); // waits for what is still running
+    StartUp(const StartUp &) = delete;
+    StartUp &operator=(const StartUp &) = delete;
+
+    struct Work;
+
+private:
+    std::unique_ptr<Work> m_work;
+};
+
+// Returns once fontconfig is set up, if a StartUp is doing that.
+void awaitFonts();
+
+// The built-in picture, decoded ahead if a StartUp did so, read now otherwise.
+QImage takePicture(const QString &resource);
+
+} // namespace host

@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ qt6-base-dev
+    # The runtime sets up Qt's font back end itself, ahead of the window.
+    pkg-config libfontconfig-dev
     # The faces that stand in for the window's fonts and draw the pictures' text.
     fonts-liberation2 fonts-dejavu-core
     # A real X display, for running the program without a desktop and for the benchmark.

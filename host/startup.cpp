@@ -10,15 +10,33 @@
 
 namespace host {
 
+template <typename T> using Ahead = std::map<QString, std::future<T>>;
+
 struct StartUp::Work
 {
     std::future<void> fonts;
-    std::map<QString, std::future<QImage>> pictures;
+    Ahead<QImage> pictures; // of the picture boxes that show at start
+    Ahead<QSize> sizes; // of the pictures that boxes size themselves to
 };
 
 namespace {
 
 StartUp::Work *running = nullptr;
+
+// What was worked out ahead for the resource, taken once; otherwise worked out now.
+template <typename T>
+T take(Ahead<T> StartUp::Work::*ahead, const QString &resource, T (*read)(const QString &))
+{
+    if (running) {
+        Ahead<T> &prepared = running->*ahead;
+        if (auto found = prepared.find(resource); found != prepared.end()) {
+            T result = found->second.get();
+            prepared.erase(found);
+            return result;
+        }
+    }
+    return read(resource);
+}
 
 // A control shows at start when it and every container around it are visible.
 bool shownAtStart(const FormDescription &form, const ControlDescription &control)
@@ -39,10 +57,16 @@ StartUp::StartUp(const FormDescription &form)
     : m_work(std::make_unique<Work>())
 {
     m_work->fonts = std::async(std::launch::async, [] { FcInit(); });
-    for (const ControlDescription &control : form.controls)
-        if (control.type == Type::PictureBox && !control.content.isEmpty() && shownAtStart(form, control))
+    for (const ControlDescription &control : form.controls) {
+        if (control.type != Type::PictureBox || control.content.isEmpty())
+            continue;
+        if (shownAtStart(form, control))
             m_work->pictures.emplace(control.content,
                                      std::async(std::launch::async, readPicture, control.content));
+        if (control.autoSize)
+            m_work->sizes.emplace(control.content,
+                                  std::async(std::launch::async, pictureSize, control.content));
+    }
     running = m_work.get();
 }
 
@@ -59,14 +83,12 @@ void awaitFonts()
 
 QImage takePicture(const QString &resource)
 {
-    if (running) {
-        if (auto ahead = running->pictures.find(resource); ahead != running->pictures.end()) {
-            QImage picture = ahead->second.get();
-            running->pictures.erase(ahead);
-            return picture;
-        }
-    }
-    return readPicture(resource);
+    return take(&StartUp::Work::pictures, resource, readPicture);
+}
+
+QSize takePictureSize(const QString &resource)
+{
+    return take(&StartUp::Work::sizes, resource, pictureSize);
 }
 
 } // namespace host

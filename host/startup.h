@@ -1,6 +1,7 @@
 // What the first frame needs but the application object does not: fontconfig's
-// set-up, which reads its whole configuration and cache on the first font, and
-// the decoding of the pictures that show at start. A StartUp made on main's
+// set-up, which reads its whole configuration and cache on the first font, the
+// decoding of the pictures that show at start and the size of those that a box
+// sizes itself to. A StartUp made on main's
 // first line does both on other threads while Qt starts; the runtime waits for
 // each where it first needs it. Without a StartUp the runtime does the work
 // itself, where it is needed.
@@ -31,7 +32,9 @@ private:
 // Returns once fontconfig is set up, if a StartUp is doing that.
 void awaitFonts();
 
-// The built-in picture, decoded ahead if a StartUp did so, read now otherwise.
+// The built-in picture, or its size, worked out ahead if a StartUp did so,
+// read now otherwise.
 QImage takePicture(const QString &resource);
+QSize takePictureSize(const QString &resource);
 
 } // namespace host

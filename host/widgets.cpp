@@ -1,6 +1,5 @@
 #include "widgets.h"
 
-#include "bitmap.h"
 #include "startup.h"
 
 #include <QFile>

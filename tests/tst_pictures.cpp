@@ -192,25 +192,33 @@ void TestPictures::otherFilesRefused()
     QCOMPARE(host::bitmapSize(file).isValid(), sizeKnown);
 }
 
-// The start screen decoded on another thread reaches the screen as the
-// window's own reading would put it there, and a picture is taken only once:
-// the next window reads its own.
+// The start screen decoded and the video still's size read on other threads
+// reach the window as its own reading would put them there, and each is taken
+// only once: the next window reads its own.
 void TestPictures::picturesDecodedAheadPaintTheSame()
 {
-    const auto startScreen = [] {
+    struct Shown
+    {
+        QImage screen;
+        QRect video;
+    };
+    const auto start = [] {
         FrmHelp window;
         window.start();
         if (!QTest::qWaitForWindowExposed(&window))
-            return QImage();
-        return window.grab().toImage();
+            return Shown{};
+        return Shown{window.grab().toImage(), window.findChild<QWidget *>(u"Picture1"_s)->geometry()};
     };
-    const QImage plain = startScreen();
-    QVERIFY2(!plain.isNull(), "the window shows");
+    const Shown plain = start();
+    QVERIFY2(!plain.screen.isNull(), "the window shows");
     host::StartUp startUp(FrmHelp::description());
-    const QImage ahead = startScreen();
-    QVERIFY2(ahead == plain, qPrintable(firstDifference(ahead, plain)));
-    const QImage after = startScreen();
-    QVERIFY2(after == plain, qPrintable(firstDifference(after, plain)));
+    for (const char *which : {"prepared ahead", "after the prepared ones were taken"}) {
+        const Shown shown = start();
+        QVERIFY2(shown.screen == plain.screen,
+                 qPrintable(u"%1: %2"_s.arg(QString::fromLatin1(which),
+                                            firstDifference(shown.screen, plain.screen))));
+        QCOMPARE(shown.video, plain.video);
+    }
 }
 
 QTEST_MAIN(TestPictures)

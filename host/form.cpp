@@ -73,8 +73,16 @@ Form::Form(const FormDescription &description, const QString &applicationTitle)
     setWindowTitle(description.caption);
     setFont(toQFont(standardFont));
     resize(toPixels(description.clientWidth), toPixels(description.clientHeight));
+    // Qt's text box lays out an empty document in the application's font before
+    // it takes its own, which would load a face and its fallbacks that the
+    // window never shows. The window's font stands in for that while the
+    // controls are built; the widget-class fonts and everything shown later
+    // keep the desktop's.
+    const QFont desktop = QGuiApplication::font();
+    QGuiApplication::setFont(font());
     for (const ControlDescription &control : description.controls)
         build(control);
+    QGuiApplication::setFont(desktop);
     stack();
     chainTabOrder();
 }

@@ -5,6 +5,8 @@
 #include "window/frmhelp.h"
 #include "window/project.h"
 
+#include <QFontDatabase>
+#include <QPlainTextEdit>
 #include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,6 +21,7 @@ private slots:
 
     void identity();
     void startState();
+    void fonts();
     void places_data();
     void places();
     void clicksLandOnTopmost_data();
@@ -61,6 +64,33 @@ void TestWindow::startState()
             option && option->isCheckable())
             QVERIFY2(!option->isChecked(), "no option is chosen at start");
     QCOMPARE(m_window->control(u"txtCode"_s).text(), QString());
+}
+
+// The controls take the window's font, the bold link its own, and what opens
+// later (a message box, a tool tip, a text box's menu) the desktop's, however
+// the window is built.
+void TestWindow::fonts()
+{
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QVERIFY2(QApplication::font() == desktop,
+             "after the window is built the application font is the desktop's");
+    QFont window(u"MS Sans Serif"_s);
+    window.setPixelSize(11);
+    for (const char *name : {"txtCode", "txtLesson", "cmdRun", "Frame1", "Label1"}) {
+        QWidget *control = widget(QString::fromLatin1(name));
+        QVERIFY2(control->font().family() == window.family() && control->font().pixelSize() == 11
+                     && control->font().weight() == QFont::Normal,
+                 qPrintable(u"%1 has the window's font, not %2"_s.arg(QString::fromLatin1(name),
+                                                                      control->font().toString())));
+    }
+    const QFont document = static_cast<QPlainTextEdit *>(widget(u"txtCode"_s))->document()->defaultFont();
+    QVERIFY2(document.family() == window.family() && document.pixelSize() == 11,
+             "the code window's text is laid out in the window's font");
+    const QFont link = widget(u"lblMenu"_s)->font();
+    QVERIFY2(link.family() == window.family() && link.pixelSize() == 13 && link.weight() == QFont::Bold,
+             "the link is bold, 9.75 points");
+    QMessageBox box(QMessageBox::NoIcon, u"Quorvel"_s, u"text"_s, QMessageBox::Ok, m_window.get());
+    QVERIFY2(box.font() == QApplication::font(&box), "a message box keeps the desktop's font");
 }
 
 // The place after start-up, the size, the container and whether the

@@ -3,12 +3,14 @@
 // the start of the process to its first frame on the X server, the CPU time
 // the process used until then and its peak resident memory.
 //
-//   bench_startup [--runs N] [--warmup N] OURS BARE [TEXT]
+//   bench_startup [--runs N] [--warmup N] OURS BARE [TEXT] [NAME=PROGRAM...]
 //
 // OURS, BARE and TEXT are the start-up benchmark's children (startup_window,
 // startup_bare and startup_text); TEXT, a bare window with one line of text,
-// is optional and runs third in each round. DISPLAY must name a running X
-// server.
+// is optional and runs third in each round. Further programs, such as builds
+// of ours with one change each, run after them in every round under the names
+// given, and are compared with the bare window and with ours. DISPLAY must
+// name a running X server.
 #include "common.h"
 
 #include <cerrno>
@@ -109,23 +111,28 @@ Run runOnce(const std::string &program)
     return run;
 }
 
-const char *const names[] = {"ours", "bare", "text"};
+struct Program
+{
+    std::string name;
+    std::string path;
+};
 
 template <typename Field>
-void printPairs(const char *a, const std::vector<Run> &as, const char *b, const std::vector<Run> &bs,
-                const char *unit, Field field)
+void printPairs(const std::string &a, const std::vector<Run> &as, const std::string &b,
+                const std::vector<Run> &bs, const char *unit, Field field)
 {
     std::vector<double> ratios, differences;
     for (std::size_t i = 0; i < as.size(); ++i) {
         ratios.push_back(field(as[i]) / field(bs[i]));
         differences.push_back(field(as[i]) - field(bs[i]));
     }
-    std::printf("  median of paired ratios %s/%s: %.3f; of paired differences: %+.2f %s\n", a, b,
-                bench::spread(ratios).median, bench::spread(differences).median, unit);
+    std::printf("  median of paired ratios %s/%s: %.3f; of paired differences: %+.2f %s\n", a.c_str(),
+                b.c_str(), bench::spread(ratios).median, bench::spread(differences).median, unit);
 }
 
 template <typename Field>
-void printFigure(const char *title, const char *unit, const std::vector<std::vector<Run>> &runs, Field field)
+void printFigure(const char *title, const char *unit, const std::vector<Program> &programs,
+                 const std::vector<std::vector<Run>> &runs, Field field)
 {
     std::printf("%s (%s)%*s%10s%10s%10s\n", title, unit, int(30 - std::strlen(title) - std::strlen(unit)), "",
                 "min", "median", "max");
@@ -134,12 +141,12 @@ void printFigure(const char *title, const char *unit, const std::vector<std::vec
         for (const Run &run : runs[program])
             values.push_back(field(run));
         const bench::Spread s = bench::spread(values);
-        std::printf("  %-6s%10.2f%10.2f%10.2f\n", names[program], s.min, s.median, s.max);
+        std::printf("  %-6s%10.2f%10.2f%10.2f\n", programs[program].name.c_str(), s.min, s.median, s.max);
     }
     printPairs("ours", runs[0], "bare", runs[1], unit, field);
-    if (runs.size() > 2) {
-        printPairs("text", runs[2], "bare", runs[1], unit, field);
-        printPairs("ours", runs[0], "text", runs[2], unit, field);
+    for (std::size_t other = 2; other < runs.size(); ++other) {
+        printPairs(programs[other].name, runs[other], "bare", runs[1], unit, field);
+        printPairs("ours", runs[0], programs[other].name, runs[other], unit, field);
     }
     std::printf("\n");
 }
@@ -150,18 +157,26 @@ int main(int argc, char *argv[])
 {
     int runs = 30;
     int warmup = 3;
-    std::vector<std::string> programs;
+    std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--runs" && i + 1 < argc)
             runs = std::atoi(argv[++i]);
         else if (argument == "--warmup" && i + 1 < argc)
             warmup = std::atoi(argv[++i]);
+        else if (const auto equals = argument.find('='); programs.size() >= 3 && equals != std::string::npos)
+            programs.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
+        else if (programs.size() < 3)
+            programs.push_back({programs.empty()           ? "ours"
+                                    : programs.size() == 1 ? "bare"
+                                                           : "text",
+                                argument});
         else
-            programs.push_back(argument);
+            programs.push_back({argument, argument});
     }
-    if (programs.size() < 2 || programs.size() > 3 || runs < 1 || warmup < 0) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] OURS BARE [TEXT]\n", argv[0]);
+    if (programs.size() < 2 || runs < 1 || warmup < 0) {
+        std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] OURS BARE [TEXT] [NAME=PROGRAM...]\n",
+                     argv[0]);
         return 2;
     }
     if (!std::getenv("DISPLAY"))
@@ -170,18 +185,22 @@ int main(int argc, char *argv[])
     // The first starts fill the page cache and font caches; a user's second
     // start finds them filled too.
     for (int i = 0; i < warmup; ++i)
-        for (const std::string &program : programs)
-            runOnce(program);
+        for (const Program &program : programs)
+            runOnce(program.path);
     std::vector<std::vector<Run>> results(programs.size());
     for (int i = 0; i < runs; ++i)
         for (std::size_t program = 0; program < programs.size(); ++program)
-            results[program].push_back(runOnce(programs[program]));
+            results[program].push_back(runOnce(programs[program].path));
 
-    std::printf("start-up: %d runs each, interleaved %s, after %d warm-up runs each\n\n", runs,
-                programs.size() > 2 ? "ours/bare/text" : "ours/bare", warmup);
-    printFigure("first frame on the X server", "ms", results, [](const Run &r) { return r.frameMs; });
-    printFigure("CPU time, user+sys", "ms", results, [](const Run &r) { return r.cpuMs; });
-    printFigure("peak resident (wait4)", "MB", results, [](const Run &r) { return r.peakMb; });
-    printFigure("peak resident (VmHWM)", "MB", results, [](const Run &r) { return r.hwmMb; });
+    std::string order;
+    for (const Program &program : programs)
+        order += (order.empty() ? "" : "/") + program.name;
+    std::printf("start-up: %d runs each, interleaved %s, after %d warm-up runs each\n\n", runs, order.c_str(),
+                warmup);
+    printFigure("first frame on the X server", "ms", programs, results,
+                [](const Run &r) { return r.frameMs; });
+    printFigure("CPU time, user+sys", "ms", programs, results, [](const Run &r) { return r.cpuMs; });
+    printFigure("peak resident (wait4)", "MB", programs, results, [](const Run &r) { return r.peakMb; });
+    printFigure("peak resident (VmHWM)", "MB", programs, results, [](const Run &r) { return r.hwmMb; });
     return 0;
 }

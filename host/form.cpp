@@ -24,20 +24,20 @@ namespace host {
 namespace {
 
 // Fonts are named as the design names them; this machine's nearest faces
-// stand in for them.
-void substituteFonts()
+// stand in for them. Asked for the missing face itself, Qt would first search
+// fontconfig's whole list for a near match, on every size and weight.
+QStringList faces(const QString &name)
 {
-    static const bool done = [] {
-        QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
-        return true;
-    }();
-    Q_UNUSED(done);
+    if (name == u"MS Sans Serif"_s)
+        return {u"Liberation Sans"_s, u"DejaVu Sans"_s};
+    return {name};
 }
 
 // A point is 20 twips, so the same fixed scale turns a font size into pixels.
 QFont toQFont(const Font &font)
 {
-    QFont result(font.name);
+    QFont result;
+    result.setFamilies(faces(font.name));
     result.setPixelSize(qRound(font.points * 20 / twipsPerPixel));
     result.setWeight(QFont::Weight(font.weight));
     return result;
@@ -68,7 +68,6 @@ Form::Form(const FormDescription &description, const QString &applicationTitle)
     : m_applicationTitle(applicationTitle)
 {
     awaitFonts();
-    substituteFonts();
     setObjectName(description.name);
     setWindowTitle(description.caption);
     setFont(toQFont(standardFont));

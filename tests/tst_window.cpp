@@ -74,21 +74,22 @@ void TestWindow::fonts()
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     QVERIFY2(QApplication::font() == desktop,
              "after the window is built the application font is the desktop's");
-    QFont window(u"MS Sans Serif"_s);
-    window.setPixelSize(11);
-    for (const char *name : {"txtCode", "txtLesson", "cmdRun", "Frame1", "Label1"}) {
-        QWidget *control = widget(QString::fromLatin1(name));
-        QVERIFY2(control->font().family() == window.family() && control->font().pixelSize() == 11
-                     && control->font().weight() == QFont::Normal,
-                 qPrintable(u"%1 has the window's font, not %2"_s.arg(QString::fromLatin1(name),
-                                                                      control->font().toString())));
-    }
-    const QFont document = static_cast<QPlainTextEdit *>(widget(u"txtCode"_s))->document()->defaultFont();
-    QVERIFY2(document.family() == window.family() && document.pixelSize() == 11,
-             "the code window's text is laid out in the window's font");
-    const QFont link = widget(u"lblMenu"_s)->font();
-    QVERIFY2(link.family() == window.family() && link.pixelSize() == 13 && link.weight() == QFont::Bold,
-             "the link is bold, 9.75 points");
+    const auto check = [](const QString &what, const QFont &font, int pixels, int weight) {
+        const QFontInfo face(font);
+        QVERIFY2(
+            face.family() == u"Liberation Sans"_s && face.pixelSize() == pixels && face.weight() == weight,
+            qPrintable(u"%1 is drawn in Liberation Sans %2 px, weight %3, not %4 %5 px, weight %6"_s.arg(what)
+                           .arg(pixels)
+                           .arg(weight)
+                           .arg(face.family())
+                           .arg(face.pixelSize())
+                           .arg(face.weight())));
+    };
+    for (const char *name : {"txtCode", "txtLesson", "cmdRun", "Frame1", "optSnip(2)", "Label1"})
+        check(QString::fromLatin1(name), widget(QString::fromLatin1(name))->font(), 11, QFont::Normal);
+    check(u"the code window's text"_s,
+          static_cast<QPlainTextEdit *>(widget(u"txtCode"_s))->document()->defaultFont(), 11, QFont::Normal);
+    check(u"the link"_s, widget(u"lblMenu"_s)->font(), 13, QFont::Bold);
     QMessageBox box(QMessageBox::NoIcon, u"Quorvel"_s, u"text"_s, QMessageBox::Ok, m_window.get());
     QVERIFY2(box.font() == QApplication::font(&box), "a message box keeps the desktop's font");
 }

@@ -1,5 +1,6 @@
 #include "bitmap.h"
 
+#include <QFile>
 #include <QResource>
 #include <QtEndian>
 
@@ -78,14 +79,28 @@ QImage readBitmap(QByteArrayView file)
     return image;
 }
 
+namespace {
+
+// A built-in picture's bytes as stored (unpacked once if they are compressed);
+// a file's as read.
+QByteArray contents(const QString &name)
+{
+    if (const QResource resource(name); resource.isValid())
+        return resource.uncompressedData();
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 QSize pictureSize(const QString &resource)
 {
-    return bitmapSize(QResource(resource).uncompressedData());
+    return bitmapSize(contents(resource));
 }
 
 QImage readPicture(const QString &resource)
 {
-    return readBitmap(QResource(resource).uncompressedData());
+    return readBitmap(contents(resource));
 }
 
 } // namespace host

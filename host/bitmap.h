@@ -19,7 +19,7 @@ QSize bitmapSize(QByteArrayView file);
 // is not a complete 24-bit uncompressed bitmap.
 QImage readBitmap(QByteArrayView file);
 
-// The same for a built-in picture, by its resource name.
+// The same for a built-in picture, by its resource or file name.
 QSize pictureSize(const QString &resource);
 QImage readPicture(const QString &resource);
 

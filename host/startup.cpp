@@ -3,6 +3,8 @@
 #include "bitmap.h"
 #include "control.h"
 
+#include <QResource>
+
 #include <fontconfig/fontconfig.h>
 
 #include <future>
@@ -58,7 +60,10 @@ StartUp::StartUp(const FormDescription &form)
 {
     m_work->fonts = std::async(std::launch::async, [] { FcInit(); });
     for (const ControlDescription &control : form.controls) {
-        if (control.type != Type::PictureBox || control.content.isEmpty())
+        // Only built-in pictures: a file is read through a QFile, and a QObject
+        // made on another thread before the application object exists
+        // unsettles Qt's own start-up.
+        if (control.type != Type::PictureBox || !QResource(control.content).isValid())
             continue;
         if (shownAtStart(form, control))
             m_work->pictures.emplace(control.content,

@@ -141,7 +141,7 @@ void printFigure(const char *title, const char *unit, const std::vector<Program>
         for (const Run &run : runs[program])
             values.push_back(field(run));
         const bench::Spread s = bench::spread(values);
-        std::printf("  %-6s%10.2f%10.2f%10.2f\n", programs[program].name.c_str(), s.min, s.median, s.max);
+        std::printf("  %-12s%10.2f%10.2f%10.2f\n", programs[program].name.c_str(), s.min, s.median, s.max);
     }
     printPairs("ours", runs[0], "bare", runs[1], unit, field);
     for (std::size_t other = 2; other < runs.size(); ++other) {
@@ -164,15 +164,13 @@ int main(int argc, char *argv[])
             runs = std::atoi(argv[++i]);
         else if (argument == "--warmup" && i + 1 < argc)
             warmup = std::atoi(argv[++i]);
-        else if (const auto equals = argument.find('='); programs.size() >= 3 && equals != std::string::npos)
+        else if (const auto equals = argument.find('='); programs.size() >= 2 && equals != std::string::npos)
             programs.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
-        else if (programs.size() < 3)
+        else
             programs.push_back({programs.empty()           ? "ours"
                                     : programs.size() == 1 ? "bare"
                                                            : "text",
                                 argument});
-        else
-            programs.push_back({argument, argument});
     }
     if (programs.size() < 2 || runs < 1 || warmup < 0) {
         std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] OURS BARE [TEXT] [NAME=PROGRAM...]\n",

@@ -1,10 +1,9 @@
 // What the first frame needs but the application object does not: fontconfig's
 // set-up, which reads its whole configuration and cache on the first font, the
-// decoding of the pictures that show at start and the size of those that a box
-// sizes itself to. A StartUp made on main's
-// first line does both on other threads while Qt starts; the runtime waits for
-// each where it first needs it. Without a StartUp the runtime does the work
-// itself, where it is needed.
+// decoding of the pictures that show at start, and the size of those that a
+// box sizes itself to. A StartUp made on main's first line does this work on
+// other threads while Qt starts; the runtime waits for each piece where it
+// first needs it. Without a StartUp the runtime does the work itself, there.
 #pragma once
 
 #include "description.h"

@@ -77,6 +77,9 @@ void TestLifecycle::processEnds()
         QVERIFY2(!errors.contains(u"Run-time error"_s), qPrintable(errors));
     else
         QVERIFY2(errors.contains(report), qPrintable(errors));
+    // The start-up's work on other threads must leave Qt's own start-up as it
+    // was: Qt still takes the thread that runs main for its main thread.
+    QVERIFY2(!errors.contains(u"not created in the main() thread"_s), qPrintable(errors));
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(), window);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QTimer>
 #include <QtEndian>
 
 using namespace Qt::Literals::StringLiterals;
@@ -205,6 +206,8 @@ void TestPictures::picturesDecodedAheadPaintTheSame()
     const auto start = [] {
         FrmHelp window;
         window.start();
+        // The link's blink must not change the picture between two windows.
+        window.findChild<QTimer *>(u"Timer1"_s)->stop();
         if (!QTest::qWaitForWindowExposed(&window))
             return Shown{};
         return Shown{window.grab().toImage(), window.findChild<QWidget *>(u"Picture1"_s)->geometry()};

@@ -24,8 +24,8 @@ namespace host {
 namespace {
 
 // Fonts are named as the design names them; this machine's nearest faces
-// stand in for them. Asked for the missing face itself, Qt would first search
-// fontconfig's whole list for a near match, on every size and weight.
+// stand in for them. Asked for the missing face itself, Qt would first sort
+// fontconfig's whole list for a near match before it tried a stand-in.
 QStringList faces(const QString &name)
 {
     if (name == u"MS Sans Serif"_s)

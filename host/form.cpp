@@ -159,11 +159,8 @@ QWidget *Form::makeWidget(const ControlDescription &description, QWidget *parent
         box->setContentSource(description.content);
         if (description.scrollBars == ScrollBars::Vertical)
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        if (description.backColor) {
-            QPalette colours = box->palette();
-            colours.setColor(QPalette::Base, toQColor(*description.backColor));
-            box->setPalette(colours);
-        }
+        if (description.backColor)
+            setColour(box, QPalette::Base, toQColor(*description.backColor));
         widget = box;
         break;
     }
@@ -189,11 +186,8 @@ QWidget *Form::makeWidget(const ControlDescription &description, QWidget *parent
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (description.backColor)
             label->setBackColor(*description.backColor);
-        if (description.foreColor) {
-            QPalette colours = label->palette();
-            colours.setColor(QPalette::WindowText, toQColor(*description.foreColor));
-            label->setPalette(colours);
-        }
+        if (description.foreColor)
+            setColour(label, QPalette::WindowText, toQColor(*description.foreColor));
         widget = label;
         break;
     }

@@ -18,6 +18,13 @@ QColor toQColor(quint32 color)
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(role, colour);
+    widget->setPalette(colours);
+}
+
 namespace {
 
 // A built-in picture that cannot be read is a broken build, not a state the
@@ -207,12 +214,8 @@ void LabelControl::setBackColor(quint32 color)
     // The value is kept as given, so that it reads back unchanged; only what is
     // painted depends on whether it names a system colour.
     m_backColor = color;
-    QPalette colours = palette();
-    if (color & 0xFF000000)
-        colours.setColor(QPalette::Window, parentWidget()->palette().color(QPalette::Window));
-    else
-        colours.setColor(QPalette::Window, toQColor(color));
-    setPalette(colours);
+    setColour(this, QPalette::Window,
+              color & 0xFF000000 ? parentWidget()->palette().color(QPalette::Window) : toQColor(color));
 }
 
 void LabelControl::mousePressEvent(QMouseEvent *event)

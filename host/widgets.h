@@ -14,6 +14,9 @@ namespace host {
 
 QColor toQColor(quint32 color); // 0x00BBGGRR
 
+// Gives the widget its own colour for one role of its palette.
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
+
 // A colour with its top byte set names one of the system's colours rather than
 // a mixture; this one is the standard background of a window's surface.
 inline constexpr quint32 standardBackColor = 0x8000000F;

@@ -283,6 +283,10 @@ void Form::bind(const QString &source, Event event, const Handler &handler)
 
 void Form::dispatch(const Handler &handler, qint16 index)
 {
+    // Clicks that were already waiting when the program ended still arrive
+    // from the queue; once ended, no handler runs, whatever the event.
+    if (ended())
+        return;
     try {
         handler(index);
     } catch (const Failure &failure) {

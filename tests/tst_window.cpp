@@ -31,6 +31,8 @@ private slots:
     void resizingMovesNothing();
     void opensCentred();
     void exitEndsWithStatusZero();
+    void nothingRunsAfterTheEnd_data();
+    void nothingRunsAfterTheEnd();
     void closingEnds();
     void loadStopsAtFailure_data();
     void loadStopsAtFailure();
@@ -266,6 +268,50 @@ void TestWindow::exitEndsWithStatusZero()
     QVERIFY(m_window->ended());
     QCOMPARE(m_window->exitStatus(), 0);
     QVERIFY(m_window->isHidden());
+}
+
+// Clicks still waiting in the queue when "Exit" ends the program arrive after
+// it, on a window already hidden: they reach the controls but run no handler.
+void TestWindow::nothingRunsAfterTheEnd_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("clicked");
+
+    for (const QString &ending : {u"Exit"_s, u"close"_s})
+        for (const QString &clicked : {u"cmdRun"_s, u"optSnip(2)"_s, u"cmdHelp"_s, u"cmdMenu"_s, u"lblMenu"_s,
+                                       u"cmdGallery"_s, u"Command2"_s, u"Command4"_s})
+            QTest::addRow("%s, then %s", qPrintable(ending), qPrintable(clicked)) << ending << clicked;
+}
+
+void TestWindow::nothingRunsAfterTheEnd()
+{
+    QFETCH(QString, ending);
+    QFETCH(QString, clicked);
+
+    BoxAnswerer answerer;
+    if (ending == u"Exit"_s)
+        clickOn(*m_window, u"Command4"_s);
+    else
+        QVERIFY(m_window->close());
+    QVERIFY(m_window->ended());
+    const QList<bool> shown = ownVisibility(*m_window);
+    const QString code = m_window->control(u"txtCode"_s).text();
+    const quint32 link = m_window->control(u"lblMenu"_s).backColor();
+
+    QWidget *target = widget(clicked);
+    QVERIFY2(target, qPrintable(u"no control %1"_s.arg(clicked)));
+    const QPoint centre = target->rect().center();
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, centre);
+    QCoreApplication::processEvents();
+
+    QVERIFY2(answerer.boxes.isEmpty(),
+             qPrintable(u"a click after the end showed \"%1\""_s.arg(answerer.boxes.value(0).text)));
+    QVERIFY2(ownVisibility(*m_window) == shown, "a click after the end showed or hid a panel");
+    QVERIFY2(m_window->control(u"txtCode"_s).text() == code, "a click after the end changed the code window");
+    QCOMPARE(m_window->snippetIndex, qint16(1));
+    QCOMPARE(m_window->control(u"lblMenu"_s).backColor(), link);
+    QCOMPARE(m_window->exitStatus(), 0);
 }
 
 void TestWindow::closingEnds()

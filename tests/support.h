@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -139,25 +140,33 @@ struct ShownBox
 };
 
 // Answers every modal message box as soon as it shows, recording what it said.
+// Each box is answered from the event loop that runs it, so a box that opens
+// while another is being answered, inside that box's loop, is answered too
+// rather than left waiting for a test's time-out.
 class BoxAnswerer : public QObject
 {
 public:
-    BoxAnswerer()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
-        m_timer.start();
-    }
+    BoxAnswerer() { qApp->installEventFilter(this); }
+    ~BoxAnswerer() override { qApp->removeEventFilter(this); }
 
     QList<ShownBox> boxes;
     // Runs once, while the first box is still open, before it is answered.
     std::function<void()> whileFirstShown;
 
-private:
-    void answer()
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (auto *box = qobject_cast<QMessageBox *>(watched); box && event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                box, [answerer = QPointer(this), box] { answerer ? answerer->answer(box) : void(); },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void answer(QMessageBox *box)
+    {
+        if (!box->isVisible())
             return;
         const auto buttons = box->buttons();
         boxes.append({box->windowTitle(), box->text(), box->icon(), int(buttons.size()),
@@ -168,8 +177,6 @@ private:
             std::exchange(whileFirstShown, nullptr)();
         box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
     }
-
-    QTimer m_timer;
 };
 
 // What is wrong with the standard error report for the failed operation, or

@@ -3,8 +3,6 @@
 #include "window/frmhelp.h"
 #include "window/project.h"
 
-#include <QApplication>
-
 #include <cstdlib>
 
 int main(int argc, char *argv[])
@@ -13,7 +11,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     // Fonts and the start screen are prepared on other threads while Qt starts.
     host::StartUp startUp(FrmHelp::description());
-    QApplication application(argc, argv);
+    host::Application application(argc, argv);
     applyProjectRecords();
     FrmHelp window;
     return host::run(window);

@@ -11,15 +11,6 @@
 
 namespace {
 
-std::int64_t originFrom(int argc, char **argv)
-{
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s ORIGIN_NS (started by bench_startup)\n", argv[0]);
-        std::exit(2);
-    }
-    return std::strtoll(argv[1], nullptr, 10);
-}
-
 // The high-water mark as the process sees it, to check the figure its parent
 // gets from wait4().
 long highWaterKb()
@@ -33,29 +24,19 @@ long highWaterKb()
 
 } // namespace
 
-FirstFrameApplication::FirstFrameApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
-    , m_originNs(originFrom(argc, argv))
-{ }
-
-bool FirstFrameApplication::notify(QObject *receiver, QEvent *event)
+std::int64_t firstFrameOrigin(int argc, char **argv)
 {
-    if (event->type() == QEvent::Paint && receiver->isWidgetType())
-        m_painted = true;
-    // Events nest (the Expose of the window delivers the Paint events of its
-    // widgets); the frame is complete when the outermost delivery returns.
-    ++m_depth;
-    const bool result = QApplication::notify(receiver, event);
-    --m_depth;
-    if (m_depth == 0 && m_painted)
-        reportAndExit();
-    return result;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s ORIGIN_NS (started by bench_startup)\n", argv[0]);
+        std::exit(2);
+    }
+    return std::strtoll(argv[1], nullptr, 10);
 }
 
-void FirstFrameApplication::reportAndExit()
+void reportFirstFrame(std::int64_t originNs)
 {
     QGuiApplication::sync();
-    const std::int64_t frame = bench::monotonicNs() - m_originNs;
+    const std::int64_t frame = bench::monotonicNs() - originNs;
     std::printf("frame_ns=%lld hwm_kb=%ld\n", static_cast<long long>(frame), highWaterKb());
     std::fflush(stdout);
     // Tearing the window down is not part of a start-up.

@@ -15,21 +15,41 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
 
 #include <cstdint>
 
-class FirstFrameApplication : public QApplication
+// argv[1] is the parent's CLOCK_MONOTONIC time in nanoseconds, taken just
+// before it started this process.
+std::int64_t firstFrameOrigin(int argc, char **argv);
+[[noreturn]] void reportFirstFrame(std::int64_t originNs);
+
+// Application is the application object that the window starts under: Qt's
+// own, or the program's.
+template <typename Application = QApplication> class FirstFrameApplication : public Application
 {
 public:
-    // argv[1] is the parent's CLOCK_MONOTONIC time in nanoseconds, taken just
-    // before it started this process.
-    FirstFrameApplication(int &argc, char **argv);
+    FirstFrameApplication(int &argc, char **argv)
+        : Application(argc, argv)
+        , m_originNs(firstFrameOrigin(argc, argv))
+    { }
 
-    bool notify(QObject *receiver, QEvent *event) override;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && receiver->isWidgetType())
+            m_painted = true;
+        // Events nest (the Expose of the window delivers the Paint events of
+        // its widgets); the frame is complete when the outermost delivery
+        // returns.
+        ++m_depth;
+        const bool result = Application::notify(receiver, event);
+        --m_depth;
+        if (m_depth == 0 && m_painted)
+            reportFirstFrame(m_originNs);
+        return result;
+    }
 
 private:
-    void reportAndExit();
-
     std::int64_t m_originNs = 0;
     int m_depth = 0;
     bool m_painted = false;

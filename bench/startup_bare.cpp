@@ -7,7 +7,7 @@
 
 int main(int argc, char *argv[])
 {
-    FirstFrameApplication application(argc, argv);
+    FirstFrameApplication<> application(argc, argv);
     QWidget window;
     window.resize(872, 522);
     window.show();

@@ -8,7 +8,7 @@
 
 int main(int argc, char *argv[])
 {
-    FirstFrameApplication application(argc, argv);
+    FirstFrameApplication<> application(argc, argv);
     QWidget window;
     window.resize(872, 522);
     new QLabel(QStringLiteral("Problem 1"), &window);

@@ -1,6 +1,7 @@
 #include "bitmap.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QResource>
 #include <QtEndian>
 
@@ -82,10 +83,11 @@ QImage readBitmap(QByteArrayView file)
 namespace {
 
 // A built-in picture's bytes as stored (unpacked once if they are compressed);
-// a file's as read.
+// a file's as read. Built-in pictures have no variants by language, so the
+// system's locale, which comes from the environment, is not consulted.
 QByteArray contents(const QString &name)
 {
-    if (const QResource resource(name); resource.isValid())
+    if (const QResource resource(name, QLocale::c()); resource.isValid())
         return resource.uncompressedData();
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

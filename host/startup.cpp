@@ -7,8 +7,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <future>
 #include <map>
+
+#include <langinfo.h>
 
 namespace host {
 
@@ -53,11 +57,30 @@ bool shownAtStart(const FormDescription &form, const ControlDescription &control
     return false;
 }
 
+// Whether Qt's start-up leaves the environment and the locale as they now are.
+// Qt's X platform takes a launcher's start-up notification out of the
+// environment as it connects, as a Wayland platform takes its activation token;
+// and later versions of Qt switch the characters of a locale that is not UTF-8
+// to UTF-8.
+bool qtLeavesProcessAlone()
+{
+    for (const char *taken : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"})
+        if (std::getenv(taken))
+            return false;
+    const char *characters = nl_langinfo(CODESET);
+    return qstricmp(characters, "UTF-8") == 0 || qstricmp(characters, "utf8") == 0;
+}
+
 } // namespace
 
 StartUp::StartUp(const FormDescription &form)
     : m_work(std::make_unique<Work>())
 {
+    // Qt's own first step, taken before any thread starts: fontconfig reads
+    // numbers in its configuration by the locale's decimal point.
+    std::setlocale(LC_ALL, "");
+    if (!qtLeavesProcessAlone())
+        return;
     m_work->fonts = std::async(std::launch::async, [] { FcInit(); });
     for (const ControlDescription &control : form.controls) {
         // Only built-in pictures: a file is read through a QFile, and a QObject
@@ -78,6 +101,18 @@ StartUp::StartUp(const FormDescription &form)
 StartUp::~StartUp()
 {
     running = nullptr;
+}
+
+QStringList StartUp::untaken() const
+{
+    QStringList result;
+    if (m_work->fonts.valid())
+        result << QStringLiteral("fonts");
+    for (const auto &[resource, picture] : m_work->pictures)
+        result << QStringLiteral("picture ") + resource;
+    for (const auto &[resource, size] : m_work->sizes)
+        result << QStringLiteral("size of ") + resource;
+    return result;
 }
 
 void awaitFonts()

@@ -4,11 +4,19 @@
 // box sizes itself to. A StartUp made on main's first line does this work on
 // other threads while Qt starts; the runtime waits for each piece where it
 // first needs it. Without a StartUp the runtime does the work itself, there.
+//
+// The threads must never race Qt's own start-up, which sets the C library's
+// locale and may change its environment, neither of which the C library lets
+// another thread read meanwhile. So the StartUp takes the locale from the
+// environment first, as Qt will (Qt's doing it again then changes nothing), and
+// starts no thread at all when Qt's start-up would change the environment or the
+// locale it has just taken.
 #pragma once
 
 #include "description.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +29,10 @@ public:
     ~StartUp(); // waits for what is still running
     StartUp(const StartUp &) = delete;
     StartUp &operator=(const StartUp &) = delete;
+
+    // The work done ahead that the runtime has not taken yet: "fonts",
+    // "picture NAME" and "size of NAME". Empty when nothing was done ahead.
+    QStringList untaken() const;
 
     struct Work;
 

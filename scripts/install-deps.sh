@@ -11,6 +11,8 @@ packages=(
     xvfb xauth x11-utils
     # A window manager, to check where the window shows once it has a frame.
     openbox
+    # A locale with a decimal comma, which the start-up test builds for itself.
+    locales
     # The benchmark reads the screen back from the X server itself.
     libxcb1-dev
 )

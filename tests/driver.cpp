@@ -9,6 +9,12 @@
 //   driver picture FILE [autosize]
 //                          shows a window of one picture box holding FILE,
 //                          paints it and closes it
+//   driver ahead [fonts-first]
+//                          prints what the start-up prepares on other threads
+//                          before Qt starts ("ahead: ..."), and what of it the
+//                          window has not taken once it has shown and painted
+//                          ("left: ..."), then closes it; with fonts-first,
+//                          fontconfig's set-up ends before Qt starts
 #include "host/session.h"
 #include "host/startup.h"
 #include "support.h"
@@ -20,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,7 +72,13 @@ int main(int argc, char *argv[])
     if (!host::hasGraphicalSession(argv[0]))
         return EXIT_FAILURE;
     host::StartUp startUp(FrmHelp::description());
-    QApplication application(argc, argv);
+    const bool ahead = argc > 1 && std::strcmp(argv[1], "ahead") == 0;
+    if (ahead) {
+        std::printf("ahead: %s\n", qPrintable(startUp.untaken().join(u", "_s)));
+        if (argc > 2 && std::strcmp(argv[2], "fonts-first") == 0)
+            host::awaitFonts();
+    }
+    host::Application application(argc, argv);
     applyProjectRecords();
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const QString action = arguments.value(0);
@@ -81,16 +94,23 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &window, [&] { window.close(); });
     } else if (action == u"fail"_s && arguments.size() == 3) {
         faults.failOn(arguments[1], host::Operation(arguments[2].toInt()));
+    } else if (ahead) {
+        QTimer::singleShot(0, &window, [&] {
+            if (QTest::qWaitForWindowExposed(&window))
+                window.repaint();
+            std::printf("left: %s\n", qPrintable(startUp.untaken().join(u", "_s)));
+            window.close();
+        });
     } else if (action == u"place"_s) {
         QTimer::singleShot(0, &window, [&] { printPlace(window, arguments.value(1) == u"framed"_s); });
     } else {
         std::fprintf(stderr,
                      "usage: driver exit | close | fail TARGET OPERATION | place [framed]"
-                     " | picture FILE [autosize]\n");
+                     " | picture FILE [autosize] | ahead [fonts-first]\n");
         return 64;
     }
     const int status = host::run(window);
-    if (action != u"place"_s)
+    if (action != u"place"_s && !ahead)
         std::printf("window %s\n", window.windowHandle() ? "shown" : "never shown");
     return status;
 }

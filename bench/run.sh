@@ -91,8 +91,12 @@ count_instructions() {
     local profiles=$build/callgrind
     rm -rf "$profiles"
     mkdir -p "$profiles"
+    # The headings and the figures are right-aligned in columns of one width,
+    # after the names.
+    local name_width=6 figure_width=12
+    local row="  %-${name_width}s%${figure_width}.2f%${figure_width}.2f%${figure_width}.2f\n"
     echo "instructions on the main thread to the first frame, callgrind, $counts runs each"
-    printf '%-8s%12s%12s%12s   %s\n' "" min median max "(M)"
+    printf "  %${name_width}s%${figure_width}s%${figure_width}s%${figure_width}s   %s\n" "" min median max "(M)"
     local name
     for name in window bare text; do
         local figures=()
@@ -103,10 +107,10 @@ count_instructions() {
             wait "$pid"
             figures+=("$(sed -n 's/^summary: //p' "$profiles/$name.$pid-01")")
         done
-        printf '%s\n' "${figures[@]}" | sort -n | awk -v name="$name" '
+        printf '%s\n' "${figures[@]}" | sort -n | awk -v name="$name" -v row="$row" '
             { v[NR] = $1 / 1e6 }
             END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-                  printf "  %-6s%12.2f%12.2f%12.2f\n", name == "window" ? "ours" : name, v[1], m, v[NR] }'
+                  printf row, name == "window" ? "ours" : name, v[1], m, v[NR] }'
     done
     echo "  profiles: $profiles"
 }

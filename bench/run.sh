@@ -11,8 +11,27 @@
 # how many it counts under callgrind and how long it idles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage() {
+    echo "usage: bench/run.sh [startup] [instructions] [idle]    (all three by default)"
+}
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(startup instructions idle)
+# A misspelt part stops the run before anything is built or the last
+# results are overwritten.
+for part in "${parts[@]}"; do
+    case $part in
+    startup | instructions | idle) ;;
+    -h | --help)
+        usage
+        exit 0
+        ;;
+    *)
+        echo "bench/run.sh: no part named $part" >&2
+        usage >&2
+        exit 2
+        ;;
+    esac
+done
 scripts/install-deps.sh
 # Counting instructions needs valgrind, which the program itself never does.
 if ! command -v valgrind >/dev/null; then
@@ -115,7 +134,16 @@ count_instructions() {
     echo "  profiles: $profiles"
 }
 
+# A part that fails ends the run; what it leaves in results.txt says so at
+# its end, so that it is not taken for a complete run.
+part=
+stopped() {
+    local status=$?
+    [ "$status" -eq 0 ] || echo "bench/run.sh: stopped with status $status${part:+ in part $part}: the figures are incomplete"
+}
+
 {
+    trap stopped EXIT
     echo "date:     $(date)"
     echo "cores:    $(nproc)"
     echo "load:     $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min, before the run)"
@@ -139,7 +167,6 @@ count_instructions() {
             echo
             "$bin/idle_repaints" --ticks 44 --active
             ;;
-        *) echo "bench/run.sh: no part named $part" >&2 ;;
         esac
     done
 } | tee "$build/results.txt"

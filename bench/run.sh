@@ -11,8 +11,27 @@
 # how many it counts under callgrind and how long it idles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage() {
+    echo "usage: bench/run.sh [startup] [instructions] [idle]    (all three by default)"
+}
 parts=("$@")
 [ ${#parts[@]} -gt 0 ] || parts=(startup instructions idle)
+# A misspelt part stops the run before anything is built or the last
+# results are overwritten.
+for part in "${parts[@]}"; do
+    case $part in
+    startup | instructions | idle) ;;
+    -h | --help)
+        usage
+        exit 0
+        ;;
+    *)
+        echo "bench/run.sh: no part named $part" >&2
+        usage >&2
+        exit 2
+        ;;
+    esac
+done
 scripts/install-deps.sh
 # Counting instructions needs valgrind, which the program itself never does.
 if ! command -v valgrind >/dev/null; then
@@ -91,8 +110,12 @@ count_instructions() {
     local profiles=$build/callgrind
     rm -rf "$profiles"
     mkdir -p "$profiles"
+    # The headings and the figures are right-aligned in columns of one width,
+    # after the names.
+    local name_width=6 figure_width=12
+    local row="  %-${name_width}s%${figure_width}.2f%${figure_width}.2f%${figure_width}.2f\n"
     echo "instructions on the main thread to the first frame, callgrind, $counts runs each"
-    printf '%-8s%12s%12s%12s   %s\n' "" min median max "(M)"
+    printf "  %${name_width}s%${figure_width}s%${figure_width}s%${figure_width}s   %s\n" "" min median max "(M)"
     local name
     for name in window bare text; do
         local figures=()
@@ -103,15 +126,24 @@ count_instructions() {
             wait "$pid"
             figures+=("$(sed -n 's/^summary: //p' "$profiles/$name.$pid-01")")
         done
-        printf '%s\n' "${figures[@]}" | sort -n | awk -v name="$name" '
+        printf '%s\n' "${figures[@]}" | sort -n | awk -v name="$name" -v row="$row" '
             { v[NR] = $1 / 1e6 }
             END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-                  printf "  %-6s%12.2f%12.2f%12.2f\n", name == "window" ? "ours" : name, v[1], m, v[NR] }'
+                  printf row, name == "window" ? "ours" : name, v[1], m, v[NR] }'
     done
     echo "  profiles: $profiles"
 }
 
+# A part that fails ends the run; what it leaves in results.txt says so at
+# its end, so that it is not taken for a complete run.
+part=
+stopped() {
+    local status=$?
+    [ "$status" -eq 0 ] || echo "bench/run.sh: stopped with status $status${part:+ in part $part}: the figures are incomplete"
+}
+
 {
+    trap stopped EXIT
     echo "date:     $(date)"
     echo "cores:    $(nproc)"
     echo "load:     $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min, before the run)"
@@ -135,7 +167,6 @@ count_instructions() {
             echo
             "$bin/idle_repaints" --ticks 44 --active
             ;;
-        *) echo "bench/run.sh: no part named $part" >&2 ;;
         esac
     done
 } | tee "$build/results.txt"

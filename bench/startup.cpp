@@ -13,6 +13,7 @@
 // name a running X server.
 #include "common.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -130,18 +131,36 @@ void printPairs(const std::string &a, const std::vector<Run> &as, const std::str
                 b.c_str(), bench::spread(ratios).median, bench::spread(differences).median, unit);
 }
 
+// Every table has the same layout: the names of the programs indented in a
+// column as wide as the longest of them, then one column for each figure,
+// which its heading and its figures fill from the right.
+constexpr int indent = 2;
+constexpr std::size_t narrowestNames = 12;
+constexpr int figureWidth = 10;
+
+int nameWidth(const std::vector<Program> &programs)
+{
+    std::size_t width = narrowestNames;
+    for (const Program &program : programs)
+        width = std::max(width, program.name.size());
+    return int(width);
+}
+
 template <typename Field>
 void printFigure(const char *title, const char *unit, const std::vector<Program> &programs,
                  const std::vector<std::vector<Run>> &runs, Field field)
 {
-    std::printf("%s (%s)%*s%10s%10s%10s\n", title, unit, int(30 - std::strlen(title) - std::strlen(unit)), "",
-                "min", "median", "max");
+    const int names = nameWidth(programs);
+    std::printf("%s (%s)\n", title, unit);
+    std::printf("%*s%*s%*s%*s\n", indent + names, "", figureWidth, "min", figureWidth, "median", figureWidth,
+                "max");
     for (std::size_t program = 0; program < runs.size(); ++program) {
         std::vector<double> values;
         for (const Run &run : runs[program])
             values.push_back(field(run));
         const bench::Spread s = bench::spread(values);
-        std::printf("  %-12s%10.2f%10.2f%10.2f\n", programs[program].name.c_str(), s.min, s.median, s.max);
+        std::printf("%*s%-*s%*.2f%*.2f%*.2f\n", indent, "", names, programs[program].name.c_str(),
+                    figureWidth, s.min, figureWidth, s.median, figureWidth, s.max);
     }
     printPairs("ours", runs[0], "bare", runs[1], unit, field);
     for (std::size_t other = 2; other < runs.size(); ++other) {

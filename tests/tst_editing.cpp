@@ -233,7 +233,8 @@ void TestEditing::offerIsInsertedAsText_data()
         {"a file", Offer::File, fileText},
         {"text with LF", Offer::PlainLf, u"one\r\ntwo"_s},
         {"text with CR LF", Offer::PlainCrLf, u"one\r\ntwo\r\n"_s},
-        {"HTML", Offer::Html, u"one\r\ntwo & three"_s},
+        // As in Qt's own plain text box, rich text alone is refused.
+        {"HTML", Offer::Html, {}},
         {"HTML beside text", Offer::HtmlAndText, u"plain"_s},
     };
     const struct
@@ -288,8 +289,9 @@ void TestEditing::contextMenuPaste_data()
         QTest::addRow("%s, a picture", qPrintable(key)) << key << Offer::Picture << false << u"before"_s;
         QTest::addRow("%s, text with LF", qPrintable(key))
             << key << Offer::PlainLf << true << u"beforeone\r\ntwo"_s;
-        QTest::addRow("%s, HTML", qPrintable(key))
-            << key << Offer::Html << true << u"beforeone\r\ntwo & three"_s;
+        QTest::addRow("%s, HTML", qPrintable(key)) << key << Offer::Html << false << u"before"_s;
+        QTest::addRow("%s, HTML beside text", qPrintable(key))
+            << key << Offer::HtmlAndText << true << u"beforeplain"_s;
     }
 }
 

@@ -138,6 +138,10 @@ void TextBox::insertFromMimeData(const QMimeData *source)
 {
     if (const QString text = offeredText(source); !text.isEmpty())
         insertPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
+    // As Qt's own insertion ends: the keys and a drop bring the caret into
+    // view themselves, but the context menu's Paste and the middle click's
+    // would leave it, and the pasted text, below the box's lower edge.
+    ensureCursorVisible();
 }
 
 PictureBox::PictureBox(QWidget *parent)

@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocumentFragment>
 #include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,18 +35,14 @@ namespace {
                                    : "there is no such file");
 }
 
-// The text that a clipboard or a drag offers, rich text reduced to its words;
-// empty when it offers none. Qt 6.4's own paste crashes on an offer with no
-// formats at all, as a fresh X display's clipboard is, so it never sees one.
+// The text that a clipboard or a drag offers, empty when it offers none. As
+// in Qt's own plain text box, an offer of rich text alone is refused: it is
+// asked on every movement of a drag, too often to parse the markup each time.
+// Qt 6.4's own paste crashes on an offer with no formats at all, as a fresh X
+// display's clipboard is, so it never sees one.
 QString offeredText(const QMimeData *source)
 {
-    if (!source)
-        return {};
-    if (source->hasText())
-        return source->text();
-    if (source->hasHtml())
-        return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
-    return {};
+    return source && source->hasText() ? source->text() : QString();
 }
 
 } // namespace
@@ -143,6 +138,10 @@ void TextBox::insertFromMimeData(const QMimeData *source)
 {
     if (const QString text = offeredText(source); !text.isEmpty())
         insertPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
+    // As Qt's own insertion ends: the keys and a drop bring the caret into
+    // view themselves, but the context menu's Paste and the middle click's
+    // would leave it, and the pasted text, below the box's lower edge.
+    ensureCursorVisible();
 }
 
 PictureBox::PictureBox(QWidget *parent)

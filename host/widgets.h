@@ -68,7 +68,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     // Paste, the X selection's middle-click paste and drop all come through
-    // here: the box takes text only, and only as plain text.
+    // here: the box takes text only, as plain text, and shows where it ends.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 

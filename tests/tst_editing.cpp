@@ -1,6 +1,7 @@
-// The learner's own editing in the five text boxes: paste from the clipboard,
-// drop, the context menu, undo and redo. Whatever is offered, the program keeps
-// running, and a box takes only text, as plain text, with its own line breaks.
+// The learner's own editing in the five text boxes: paste from the clipboard
+// or the X selection, drop, the context menu, undo and redo. Whatever is
+// offered, the program keeps running, and a box takes only text, as plain
+// text, with its own line breaks, and shows where the pasted text ends.
 #include "oracle.h"
 #include "support.h"
 #include "window/frmhelp.h"
@@ -16,6 +17,7 @@
 #include <QTextBlock>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -50,7 +52,26 @@ QMimeData *offered(Offer offer)
     return data;
 }
 
-enum class Way { CtrlV, ShiftInsert, Drop };
+// The ways in for an offer; each lands at the caret, the pointer's ways by
+// aiming there.
+enum class Way { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop };
+
+const struct
+{
+    const char *name;
+    Way way;
+} ways[] = {{"Ctrl+V", Way::CtrlV},
+            {"Shift+Insert", Way::ShiftInsert},
+            {"context menu", Way::ContextMenu},
+            {"middle click", Way::MiddleClick},
+            {"drop", Way::Drop}};
+
+// Only an X display has a selection for the middle click to paste; the
+// offscreen platform has none.
+bool needsSelection(Way way)
+{
+    return way == Way::MiddleClick && !QGuiApplication::clipboard()->supportsSelection();
+}
 
 // Opens the box's context menu with a real right click and clicks the named
 // entry as soon as the menu shows; a disabled entry closes the menu instead.
@@ -103,6 +124,8 @@ private slots:
     void offerIsInsertedAsText();
     void contextMenuPaste_data();
     void contextMenuPaste();
+    void pastedTextComesIntoView_data();
+    void pastedTextComesIntoView();
     void undoStopsAtHandlersWrite_data();
     void undoStopsAtHandlersWrite();
     void undoKeepsBuiltInText_data();
@@ -117,6 +140,7 @@ private:
     void showAndFocus(const QString &key);
     void startOwnText(const QString &key);
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void paste(const QString &key, Way way, QMimeData *data);
     void drop(const QString &key, QMimeData *data);
     void chooseFromMenu(const QString &key, const QString &entry, bool *enabled = nullptr);
 };
@@ -133,6 +157,11 @@ void TestEditing::showAndFocus(const QString &key)
                                               {u"txtAnswer"_s, {u"cmdGallery"_s, u"cmdViewGallereyCode"_s}}};
     for (const QString &button : buttons.value(key))
         clickOn(*m_window, button);
+    // A bare X server, with no window manager, activates no window by itself.
+    if (!m_window->isActiveWindow()) {
+        m_window->activateWindow();
+        QVERIFY2(QTest::qWaitForWindowActive(m_window.get()), "the window should become active");
+    }
     QPlainTextEdit *edit = box(key);
     QVERIFY2(edit && !edit->isHidden(), qPrintable(key + u" should show"_s));
     const QPoint centre = edit->mapTo(m_window.get(), edit->rect().center());
@@ -162,15 +191,41 @@ void TestEditing::press(int key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(m_window->windowHandle(), Qt::Key(key), modifiers);
 }
 
-// A drag that enters the box and is let go at the end of its text, as the
-// window system hands it to the box's surface.
+// Offers the data and pastes it into the box at its caret, the chosen way.
+void TestEditing::paste(const QString &key, Way way, QMimeData *data)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    switch (way) {
+    case Way::CtrlV:
+        clipboard->setMimeData(data);
+        press(Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::ShiftInsert:
+        clipboard->setMimeData(data);
+        press(Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Way::ContextMenu:
+        clipboard->setMimeData(data);
+        chooseFromMenu(key, u"edit-paste"_s);
+        break;
+    case Way::MiddleClick: {
+        clipboard->setMimeData(data, QClipboard::Selection);
+        QPlainTextEdit *edit = box(key);
+        const QPoint at = edit->viewport()->mapTo(m_window.get(), edit->cursorRect().center());
+        QTest::mouseClick(m_window->windowHandle(), Qt::MiddleButton, Qt::NoModifier, at);
+        break;
+    }
+    case Way::Drop: drop(key, data); break;
+    }
+}
+
+// A drag that enters the box and is let go at its caret, as the window system
+// hands it to the box's surface.
 void TestEditing::drop(const QString &key, QMimeData *data)
 {
     QPlainTextEdit *edit = box(key);
     QWidget *surface = edit->viewport();
-    QTextCursor end = edit->textCursor();
-    end.movePosition(QTextCursor::End);
-    const QPointF at = edit->cursorRect(end).center();
+    const QPointF at = edit->cursorRect().center();
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &enter);
     if (enter.isAccepted()) {
@@ -233,19 +288,18 @@ void TestEditing::offerIsInsertedAsText_data()
         {"a file", Offer::File, fileText},
         {"text with LF", Offer::PlainLf, u"one\r\ntwo"_s},
         {"text with CR LF", Offer::PlainCrLf, u"one\r\ntwo\r\n"_s},
-        {"HTML", Offer::Html, u"one\r\ntwo & three"_s},
+        // As in Qt's own plain text box, rich text alone is refused.
+        {"HTML", Offer::Html, {}},
         {"HTML beside text", Offer::HtmlAndText, u"plain"_s},
     };
-    const struct
-    {
-        const char *name;
-        Way way;
-    } ways[] = {{"Ctrl+V", Way::CtrlV}, {"Shift+Insert", Way::ShiftInsert}, {"drop", Way::Drop}};
+    // The context menu's Paste has a test of its own, as it is offered only
+    // when there is text to paste.
     for (const QString &key : textBoxes)
         for (const auto &offer : offers)
             for (const auto &way : ways)
-                QTest::addRow("%s, %s, %s", qPrintable(key), offer.name, way.name)
-                    << key << offer.offer << way.way << offer.inserted;
+                if (way.way != Way::ContextMenu)
+                    QTest::addRow("%s, %s, %s", qPrintable(key), offer.name, way.name)
+                        << key << offer.offer << way.way << offer.inserted;
 }
 
 void TestEditing::offerIsInsertedAsText()
@@ -255,20 +309,13 @@ void TestEditing::offerIsInsertedAsText()
     QFETCH(Way, way);
     QFETCH(QString, inserted);
 
+    if (needsSelection(way))
+        QSKIP("no X selection to paste with a middle click on this platform; tst_editing_x runs this on an X "
+              "server");
     startOwnText(key);
     if (QTest::currentTestFailed())
         return;
-    switch (way) {
-    case Way::CtrlV:
-        QGuiApplication::clipboard()->setMimeData(offered(offer));
-        press(Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Way::ShiftInsert:
-        QGuiApplication::clipboard()->setMimeData(offered(offer));
-        press(Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case Way::Drop: drop(key, offered(offer)); break;
-    }
+    paste(key, way, offered(offer));
     QVERIFY2(!m_window->ended(), "the program should keep running");
     QVERIFY2(QApplication::focusWidget() == box(key), qPrintable(key + u" should keep the focus"_s));
     QCOMPARE(text(key), u"before"_s + inserted);
@@ -288,8 +335,9 @@ void TestEditing::contextMenuPaste_data()
         QTest::addRow("%s, a picture", qPrintable(key)) << key << Offer::Picture << false << u"before"_s;
         QTest::addRow("%s, text with LF", qPrintable(key))
             << key << Offer::PlainLf << true << u"beforeone\r\ntwo"_s;
-        QTest::addRow("%s, HTML", qPrintable(key))
-            << key << Offer::Html << true << u"beforeone\r\ntwo & three"_s;
+        QTest::addRow("%s, HTML", qPrintable(key)) << key << Offer::Html << false << u"before"_s;
+        QTest::addRow("%s, HTML beside text", qPrintable(key))
+            << key << Offer::HtmlAndText << true << u"beforeplain"_s;
     }
 }
 
@@ -311,6 +359,78 @@ void TestEditing::contextMenuPaste()
     QVERIFY2(offered == enabled, enabled ? "Paste should be offered" : "Paste should be disabled");
     QVERIFY2(!m_window->ended(), "the program should keep running");
     QCOMPARE(text(key), expected);
+}
+
+void TestEditing::pastedTextComesIntoView_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Way>("way");
+
+    // The boxes whose text reaches below their lower edge; txtLesson alone
+    // has a scroll bar.
+    for (const QString &key : {u"txtHelp"_s, u"txtConfig"_s, u"txtAnswer"_s, u"txtLesson"_s})
+        for (const auto &way : ways)
+            QTest::addRow("%s, %s", qPrintable(key), way.name) << key << way.way;
+}
+
+// With the caret on the box's last visible line, ten pasted lines push it
+// below the lower edge: the box follows it, whichever way the text came in.
+void TestEditing::pastedTextComesIntoView()
+{
+    QFETCH(QString, key);
+    QFETCH(Way, way);
+
+    if (needsSelection(way))
+        QSKIP("no X selection to paste with a middle click on this platform; tst_editing_x runs this on an X "
+              "server");
+    showAndFocus(key);
+    if (QTest::currentTestFailed())
+        return;
+    QPlainTextEdit *edit = box(key);
+    const QRect visible = edit->viewport()->rect();
+    QTextCursor end = edit->textCursor();
+    end.movePosition(QTextCursor::End);
+    QVERIFY2(!visible.contains(edit->cursorRect(end)),
+             qPrintable(key + u"'s text should reach below its lower edge"_s));
+
+    // The lowest line that shows whole: a line cut by the lower edge sends
+    // the search up to the one above it.
+    QRect line;
+    for (int y = visible.bottom(); y >= visible.top(); y = std::min(y, line.top()) - 1) {
+        line = edit->cursorRect(edit->cursorForPosition(QPoint(visible.left(), y)));
+        if (visible.contains(line))
+            break;
+    }
+    QVERIFY2(visible.contains(line), qPrintable(key + u" should show one whole line"_s));
+    clickAt(*m_window, edit->viewport()->mapTo(m_window.get(), line.center()));
+    press(Qt::Key_End);
+    const QRect caret = edit->cursorRect();
+    QVERIFY2(caret.top() == line.top() && visible.contains(caret),
+             qPrintable(key + u"'s caret should be at the end of its last visible line"_s));
+
+    QStringList lines;
+    for (int number = 1; number <= 10; ++number)
+        lines << u"pasted line %1"_s.arg(number);
+    auto *data = new QMimeData;
+    data->setText(lines.join(u"\r\n"_s));
+    const int at = edit->textCursor().position();
+    const QString expected = edit->toPlainText().insert(at, lines.join(u'\n'));
+    paste(key, way, data);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY2(!m_window->ended(), "the program should keep running");
+    QVERIFY2(edit->toPlainText() == expected,
+             qPrintable(key + u" should hold the ten pasted lines at its caret, and nothing else new"_s));
+    QVERIFY2(edit->textCursor().position() == at + lines.join(u'\n').size(),
+             qPrintable(key + u"'s caret should be at the end of the pasted text"_s));
+    QVERIFY2(visible.contains(edit->cursorRect()),
+             qPrintable(u"%1's caret, at the end of the pasted text, is at %2,%3, outside its visible area "
+                        "%4x%5: the box did not follow it down"_s.arg(key)
+                            .arg(edit->cursorRect().x())
+                            .arg(edit->cursorRect().y())
+                            .arg(visible.width())
+                            .arg(visible.height())));
 }
 
 void TestEditing::undoStopsAtHandlersWrite_data()

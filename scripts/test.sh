@@ -9,5 +9,7 @@ for preset in dev asan; do
     echo "== $preset =="
     cmake --preset "$preset"
     cmake --build --preset "$preset"
-    ctest --preset "$preset"
+    # The tests share nothing (each has its own home, temporary folder and X
+    # display), so they run side by side, one per core.
+    ctest --preset "$preset" -j "$(nproc)"
 done

@@ -79,9 +79,10 @@ StartUp::StartUp(const FormDescription &form)
     // Qt's own first step, taken before any thread starts: fontconfig reads
     // numbers in its configuration by the locale's decimal point.
     std::setlocale(LC_ALL, "");
-    if (!qtLeavesProcessAlone())
-        return;
-    m_work->fonts = std::async(std::launch::async, [] { FcInit(); });
+    // fontconfig reads the environment and the locale; decoding a picture
+    // reads neither.
+    if (qtLeavesProcessAlone())
+        m_work->fonts = std::async(std::launch::async, [] { FcInit(); });
     for (const ControlDescription &control : form.controls) {
         // Only built-in pictures: a file is read through a QFile, and a QObject
         // made on another thread before the application object exists

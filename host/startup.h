@@ -9,8 +9,8 @@
 // locale and may change its environment, neither of which the C library lets
 // another thread read meanwhile. So the StartUp takes the locale from the
 // environment first, as Qt will (Qt's doing it again then changes nothing), and
-// starts no thread at all when Qt's start-up would change the environment or the
-// locale it has just taken.
+// leaves fontconfig, which reads both, to the runtime when Qt's start-up would
+// change the environment or the locale it has just taken.
 #pragma once
 
 #include "description.h"

@@ -163,21 +163,21 @@ QProcessEnvironment startUpEnvironment(const QStringList &settings)
 } // namespace
 
 // What the start-up prepares on other threads while Qt starts is all taken by
-// the window by its first frame; and nothing is prepared where Qt's start-up
-// changes the environment or the locale, which another thread may not read
-// meanwhile.
+// the window by its first frame; and fontconfig is not set up ahead where Qt's
+// start-up changes the environment or the locale, which it reads and which
+// another thread may not read meanwhile.
 void TestLifecycle::workAheadIsTaken_data()
 {
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<QString>("ahead");
 
-    const QString all = u"fonts, picture :/start_screen.bmp, size of :/video_still.bmp"_s;
-    QTest::newRow("UTF-8 session") << QStringList() << all;
+    // The pictures read neither the environment nor the locale; fontconfig reads both.
+    const QString pictures = u"picture :/start_screen.bmp, size of :/video_still.bmp"_s;
+    QTest::newRow("UTF-8 session") << QStringList() << u"fonts, "_s + pictures;
     QTest::newRow("a launcher's start-up notification")
-        << QStringList{u"DESKTOP_STARTUP_ID=launcher-1_TIME0"_s} << QString();
-    QTest::newRow("a Wayland activation token")
-        << QStringList{u"XDG_ACTIVATION_TOKEN=token-1"_s} << QString();
-    QTest::newRow("a locale that is not UTF-8") << QStringList{u"LANG=C"_s} << QString();
+        << QStringList{u"DESKTOP_STARTUP_ID=launcher-1_TIME0"_s} << pictures;
+    QTest::newRow("a Wayland activation token") << QStringList{u"XDG_ACTIVATION_TOKEN=token-1"_s} << pictures;
+    QTest::newRow("a locale that is not UTF-8") << QStringList{u"LANG=C"_s} << pictures;
 }
 
 void TestLifecycle::workAheadIsTaken()
